@@ -69,10 +69,11 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
 
 std::unique_ptr<GameObject> Engine::detach(GameObject& obj) {
     auto take = [&](std::vector<std::unique_ptr<GameObject>>& v) -> std::unique_ptr<GameObject> {
-        auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == &obj; });
-        if (it == v.end()) return nullptr;
+        // From the back: scene teardown destroys the last root first.
+        auto it = std::find_if(v.rbegin(), v.rend(), [&](auto& p) { return p.get() == &obj; });
+        if (it == v.rend()) return nullptr;
         auto out = std::move(*it);
-        v.erase(it);
+        v.erase(std::next(it).base());
         return out;
     };
     if (obj.parent_) {

@@ -240,19 +240,19 @@ void Scheduler::waitTimed(SeqState* s, WaitKind kind, double seconds) {
     s->wait = kind;
     s->waitSerial = ++serial_;
     double now = kind == WaitKind::ScaledTime ? scaledNow_ : realNow_;
-    frameWaits_.push_back({s, s->gen, s->waitSerial, kind, now + (seconds > 0 ? seconds : 0), frame_});
+    frameWaits_.push_back({now + (seconds > 0 ? seconds : 0), s, s->waitSerial, kind});
 }
 
 void Scheduler::waitNextFrame(SeqState* s) {
     s->wait = WaitKind::NextFrame;
     s->waitSerial = ++serial_;
-    frameWaits_.push_back({s, s->gen, s->waitSerial, WaitKind::NextFrame, 0, frame_});
+    frameWaits_.push_back({0, s, s->waitSerial, WaitKind::NextFrame});
 }
 
 void Scheduler::waitFixedStep(SeqState* s) {
     s->wait = WaitKind::FixedStep;
     s->waitSerial = ++serial_;
-    fixedWaits_.push_back({s, s->gen, s->waitSerial, WaitKind::FixedStep, 0, frame_});
+    fixedWaits_.push_back({0, s, s->waitSerial, WaitKind::FixedStep});
 }
 
 void Scheduler::waitSequence(SeqState* s, uint32_t targetIndex, uint32_t targetGen) {
@@ -266,26 +266,31 @@ void Scheduler::waitSequence(SeqState* s, uint32_t targetIndex, uint32_t targetG
 
 void Scheduler::resumeFrameWaits() {
     due_.clear();
+    // Stopped sequences leave their waits behind; drop them once they pile up.
+    if (frameWaits_.size() > 2 * live_ + 64) {
+        std::erase_if(frameWaits_, [this](const Waiter& w) { return !valid(w); });
+    }
+    // Decide from the wait record alone; only due entries touch their state.
+    const double scaledDue = scaledNow_ + kTimeEpsilon;
+    const double realDue = realNow_ + kTimeEpsilon;
+    const size_t n = frameWaits_.size();
     size_t keep = 0;
-    for (size_t i = 0; i < frameWaits_.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         const Waiter& w = frameWaits_[i];
-        if (!valid(w)) continue;
-        bool isDue = false;
-        if (w.frame < frame_) {
-            switch (w.kind) {
-                case WaitKind::NextFrame: isDue = true; break;
-                case WaitKind::ScaledTime: isDue = scaledNow_ + kTimeEpsilon >= w.deadline; break;
-                case WaitKind::RealTime: isDue = realNow_ + kTimeEpsilon >= w.deadline; break;
-                default: break;
-            }
+        bool isDue = w.serial < frameFirstSerial_ &&
+                     (w.kind == WaitKind::NextFrame ||
+                      (w.kind == WaitKind::ScaledTime ? scaledDue : realDue) >= w.deadline);
+        if (isDue) {
+            due_.push_back(w);
+        } else {
+            if (keep != i) frameWaits_[keep] = w;
+            ++keep;
         }
-        if (isDue) due_.push_back(w);
-        else frameWaits_[keep++] = w;
     }
     frameWaits_.resize(keep);
     // Waits made while these run land in frameWaits_ and wait for a later frame.
     for (size_t i = 0; i < due_.size(); ++i) {
-        Waiter w = due_[i];
+        const Waiter& w = due_[i];
         if (valid(w) && !w.state->stopRequested) run(w.state);
     }
     due_.clear();

@@ -135,6 +135,7 @@ public:
         scaledNow_ = scaledTime;
         realNow_ = realTime;
         frame_ = frame;
+        frameFirstSerial_ = serial_ + 1;
     }
 
     SequenceHandle start(Component* owner, Sequence seq);
@@ -157,13 +158,12 @@ public:
     void stopByIndex(uint32_t index, uint32_t gen);
 
 private:
+    // Serials are unique per wait, so they identify it without the state's generation.
     struct Waiter {
+        double deadline;
         SeqState* state;
-        uint32_t gen;
         uint64_t serial;
         WaitKind kind;
-        double deadline;
-        uint64_t frame;
     };
 
     SeqState* allocState();
@@ -171,8 +171,7 @@ private:
     void finish(SeqState* s);
     void destroyState(SeqState* s);
     bool valid(const Waiter& w) const {
-        return w.state->inUse && w.state->gen == w.gen && w.state->waitSerial == w.serial &&
-               !w.state->done;
+        return w.state->inUse && w.state->waitSerial == w.serial && !w.state->done;
     }
 
     std::vector<SeqState*> states_;
@@ -186,6 +185,7 @@ private:
     double scaledNow_ = 0;
     double realNow_ = 0;
     uint64_t frame_ = 0;
+    uint64_t frameFirstSerial_ = 1;  // waits from this serial on were made this frame
 };
 
 }  // namespace eng
