@@ -1,0 +1,7 @@
+#include "house/PlayerInfoLink.hpp"
+
+namespace vastyn {
+
+PlayerInfo* findPlayerInfo(eng::Engine& /*engine*/) { return nullptr; }
+
+}  // namespace vastyn
