@@ -1,0 +1,344 @@
+#include "house/HouseValidator.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace vastyn {
+namespace {
+
+constexpr float kS = HouseMap::kStoreyHeight;
+
+std::string num(float v) {
+    std::ostringstream o;
+    o.precision(3);
+    o << v;
+    return o.str();
+}
+
+// True when the intervals cover [from, to] with no gap wider than a hair.
+bool covers(std::vector<std::pair<float, float>> spans, float from, float to) {
+    std::sort(spans.begin(), spans.end());
+    float reached = from;
+    for (auto [a, b] : spans) {
+        if (a > reached + 0.01f) break;
+        reached = std::max(reached, b);
+    }
+    return reached >= to - 0.01f;
+}
+
+class Check {
+public:
+    Check(const HouseMap& map, std::vector<std::string>& errors) : map_(map), errors_(errors) {}
+
+    void run() {
+        floors();
+        if (map_.floors.empty()) return;
+        flights();
+        pits();
+        ladders();
+        doors();
+        bookcases();
+        heroStart();
+        solids();
+        spacing();
+        connected();
+        walls();
+    }
+
+private:
+    void error(const HouseMap::Object& o, const char* type, const std::string& what) {
+        errors_.push_back(map_.file + ": object " + std::to_string(o.id) + " (" + type + "): " + what);
+    }
+    void mapError(const std::string& what) { errors_.push_back(map_.file + ": " + what); }
+
+    const HouseMap::Floor* floorOn(int storey) const {
+        return storey >= 0 && storey < static_cast<int>(byStorey_.size()) ? byStorey_[static_cast<size_t>(storey)]
+                                                                          : nullptr;
+    }
+    bool onFloor(const HouseMap::Floor* f, float x) const {
+        return f && x >= f->rect.left - 0.01f && x <= f->rect.right + 0.01f;
+    }
+    // The floor `storey`, or an error saying there is none.
+    const HouseMap::Floor* needFloor(const HouseMap::Object& o, const char* type, int storey, const char* what) {
+        const HouseMap::Floor* f = floorOn(storey);
+        if (!f) error(o, type, std::string(what) + " storey " + std::to_string(storey) + ", which has no Floor");
+        return f;
+    }
+    void needSnap(const HouseMap::Object& o, const char* type, float err, const char* edge, int storey) {
+        if (err > HouseValidator::kSnapTolerance)
+            error(o, type,
+                  std::string(edge) + " lies " + num(err) + " units from the line of storey " + std::to_string(storey) +
+                      " (at most " + num(HouseValidator::kSnapTolerance) + ")");
+    }
+    void needOnFloor(const HouseMap::Object& o, const char* type, const HouseMap::Floor* f, float x, int storey,
+                     const char* what) {
+        if (f && !onFloor(f, x))
+            error(o, type,
+                  std::string(what) + " at x " + num(x) + " is off the floor of storey " + std::to_string(storey) +
+                      " (" + num(f->rect.left) + " to " + num(f->rect.right) + ")");
+    }
+    void needPointHeight(const HouseMap::Object& o, const char* type, int storey) {
+        if (o.snapError > HouseValidator::kPointHeight)
+            error(o, type,
+                  "stands " + num(o.snapError) + " units above the line of storey " + std::to_string(storey) +
+                      "; put it on the floor (at most " + num(HouseValidator::kPointHeight) + " above)");
+    }
+
+    void floors() {
+        if (map_.floors.empty()) {
+            mapError("has no Floor");
+            return;
+        }
+        int top = 0;
+        for (const auto& f : map_.floors) top = std::max(top, f.storey);
+        byStorey_.assign(static_cast<size_t>(std::max(top, 0) + 1), nullptr);
+        for (const auto& f : map_.floors) {
+            needSnap(f, "Floor", f.snapError, "its bottom edge", f.snappedStorey);
+            if (f.storey < 0) {
+                error(f, "Floor", "storey " + std::to_string(f.storey) + " is below the ground (storey 0)");
+                continue;
+            }
+            if (f.storey != f.snappedStorey)
+                error(f, "Floor",
+                      "says storey " + std::to_string(f.storey) + " but stands on the line of storey " +
+                          std::to_string(f.snappedStorey) + " (y " + num(HouseMap::storeyY(f.snappedStorey)) + ")");
+            auto& slot = byStorey_[static_cast<size_t>(f.storey)];
+            if (slot) error(f, "Floor", "storey " + std::to_string(f.storey) + " has a Floor already (object " +
+                                           std::to_string(slot->id) + "); one Floor per storey");
+            else slot = &f;
+            if (f.bulletDamage < 0) error(f, "Floor", "bulletDamage must not be negative");
+        }
+        for (size_t s = 0; s < byStorey_.size(); ++s)
+            if (!byStorey_[s]) mapError("storey " + std::to_string(s) + " has no Floor");
+    }
+
+    void flights() {
+        for (const auto& s : map_.flights) {
+            needSnap(s, "Stairs", s.snapError, "its bottom edge", s.storey);
+            needSnap(s, "Stairs", s.topError, "its top edge", s.topStorey);
+            if (s.topStorey != s.storey + 1) {
+                error(s, "Stairs",
+                      "must rise exactly one storey, from " + std::to_string(s.storey) + " to " +
+                          std::to_string(s.storey + 1) + ", but its top is on storey " + std::to_string(s.topStorey));
+                continue;
+            }
+            const auto* down = needFloor(s, "Stairs", s.storey, "starts on");
+            const auto* up = needFloor(s, "Stairs", s.topStorey, "leads up to");
+            for (auto [f, storey] : {std::pair{down, s.storey}, std::pair{up, s.topStorey}}) {
+                if (f && (!onFloor(f, s.rect.left) || !onFloor(f, s.rect.right) || !onFloor(f, s.apronEndX())))
+                    error(s, "Stairs", "reaches beyond the floor of storey " + std::to_string(storey) +
+                                           " (the floor must go on " + num(HouseMap::Flight::kApron) +
+                                           " unit past the entry)");
+            }
+            float run = s.rect.width() - s.landingWidth;
+            if (s.landingWidth < HouseValidator::kMinLandingWidth)
+                error(s, "Stairs", "landingWidth must be at least " + num(HouseValidator::kMinLandingWidth) + " units (" +
+                                       num(HouseValidator::kMinLandingWidth * HouseMap::kPixelsPerUnit) + " px)");
+            float minRun = (kS / 2) / std::tan(HouseValidator::kMaxRampDegrees * eng::kDeg2Rad);
+            if (run < minRun)
+                error(s, "Stairs",
+                      "its ramps are steeper than " + num(HouseValidator::kMaxRampDegrees) + " degrees; make it at least " +
+                          num(std::ceil((minRun + s.landingWidth) * HouseMap::kPixelsPerUnit)) + " px wide");
+        }
+        // Ramps of one storey share their physics layers: they must not overlap.
+        for (size_t i = 0; i < map_.flights.size(); ++i)
+            for (size_t j = i + 1; j < map_.flights.size(); ++j) {
+                const auto& a = map_.flights[i];
+                const auto& b = map_.flights[j];
+                if (a.storey == b.storey && a.rect.left < b.rect.right - 0.01f && b.rect.left < a.rect.right - 0.01f)
+                    error(b, "Stairs",
+                          "overlaps object " + std::to_string(a.id) + " (Stairs) on storey " + std::to_string(a.storey));
+            }
+    }
+
+    void pits() {
+        for (const auto& p : map_.pits) {
+            needSnap(p, "Pit", p.snapError, "its bottom edge", p.storey);
+            const auto* f = needFloor(p, "Pit", p.storey, "is in");
+            if (p.toStorey < 0 || p.toStorey >= p.storey) {
+                error(p, "Pit",
+                      "toStorey " + std::to_string(p.toStorey) + " must be a storey below " + std::to_string(p.storey));
+                continue;
+            }
+            const auto* to = needFloor(p, "Pit", p.toStorey, "drops to");
+            if (p.rect.width() < 1.0f) error(p, "Pit", "must be at least 1 unit (32 px) wide");
+            needOnFloor(p, "Pit", f, p.edgeX(), p.storey, "its edge");
+            needOnFloor(p, "Pit", to, p.landX, p.toStorey, "landX");
+        }
+    }
+
+    void ladders() {
+        for (const auto& l : map_.ladders) {
+            needSnap(l, "Ladder", l.snapError, "its bottom edge", l.storey);
+            needSnap(l, "Ladder", l.topError, "its top edge", l.topStorey);
+            if (l.topStorey <= l.storey) {
+                error(l, "Ladder", "its top must be on a storey above its foot");
+                continue;
+            }
+            const auto* a = needFloor(l, "Ladder", l.storey, "stands on");
+            const auto* b = needFloor(l, "Ladder", l.topStorey, "leads up to");
+            needOnFloor(l, "Ladder", a, l.x(), l.storey, "its foot");
+            needOnFloor(l, "Ladder", b, l.x(), l.topStorey, "its top");
+            if (l.rect.width() < 0.5f || l.rect.width() > 2.0f)
+                error(l, "Ladder", "should be about 1 unit (32 px) wide, not " + num(l.rect.width()));
+        }
+    }
+
+    void doors() {
+        int ordinary = 0, boss = 0;
+        for (const auto& d : map_.doors) {
+            (d.boss ? boss : ordinary)++;
+            const auto* f = needFloor(d, "Door", d.storey, "opens onto");
+            if (d.fall) {
+                if (d.snapError <= 0.0f) error(d, "Door", "a falling door must be above the floor it drops onto");
+                needOnFloor(d, "Door", f, d.landX, d.storey, "landX");
+            } else {
+                needPointHeight(d, "Door", d.storey);
+                needOnFloor(d, "Door", f, d.position.x, d.storey, "the door");
+                if (d.spawnOffset == 0.0f) error(d, "Door", "spawnOffset must not be 0: zombies would appear in the doorway");
+                else needOnFloor(d, "Door", f, d.position.x + d.spawnOffset, d.storey, "the spawn point");
+            }
+        }
+        if (ordinary == 0) mapError("has no Door for zombies to come in by (boss doors do not count)");
+        if (boss > 1) mapError("has " + std::to_string(boss) + " boss doors; the boss has one");
+    }
+
+    void bookcases() {
+        for (const auto& b : map_.bookcases) {
+            const auto* f = needFloor(b, "Bookcase", b.storey, "stands on");
+            needPointHeight(b, "Bookcase", b.storey);
+            needOnFloor(b, "Bookcase", f, b.position.x, b.storey, "the bookcase");
+        }
+    }
+
+    void heroStart() {
+        if (map_.heroStarts.empty()) mapError("has no HeroStart");
+        for (size_t i = 0; i < map_.heroStarts.size(); ++i) {
+            const auto& h = map_.heroStarts[i];
+            if (i > 0) error(h, "HeroStart", "a house has one HeroStart");
+            const auto* f = needFloor(h, "HeroStart", h.storey, "stands on");
+            needPointHeight(h, "HeroStart", h.storey);
+            needOnFloor(h, "HeroStart", f, h.position.x, h.storey, "the hero");
+        }
+    }
+
+    void solids() {
+        for (const auto& s : map_.solids)
+            if (s.bulletDamage < 0) error(s, s.wall ? "Wall" : "Scenery", "bulletDamage must not be negative");
+    }
+
+    // Things a walker meets on a storey; each gets a zone or a trigger of its own.
+    struct Stop {
+        int storey;
+        float x;
+        const HouseMap::Object* obj;
+        const char* type;
+        const char* what;
+        const HouseMap::Flight* flight = nullptr;
+        bool top = false;
+    };
+
+    void spacing() {
+        std::vector<Stop> stops;
+        for (const auto& s : map_.flights) {
+            stops.push_back({s.storey, s.entryX(), &s, "Stairs", "foot", &s, false});
+            stops.push_back({s.storey + 1, s.entryX(), &s, "Stairs", "top", &s, true});
+        }
+        for (const auto& l : map_.ladders) {
+            stops.push_back({l.storey, l.x(), &l, "Ladder", "foot"});
+            stops.push_back({l.topStorey, l.x(), &l, "Ladder", "top"});
+        }
+        for (const auto& p : map_.pits) stops.push_back({p.storey, p.edgeX(), &p, "Pit", "edge"});
+        for (const auto& d : map_.doors) stops.push_back({d.storey, d.landingX(), &d, "Door", d.fall ? "landing" : "door"});
+        for (const auto& b : map_.bookcases) stops.push_back({b.storey, b.position.x, &b, "Bookcase", "bookcase"});
+        for (size_t i = 0; i < stops.size(); ++i)
+            for (size_t j = i + 1; j < stops.size(); ++j) {
+                const Stop& a = stops[i];
+                const Stop& b = stops[j];
+                if (a.storey != b.storey || a.obj == b.obj) continue;
+                float dx = std::fabs(a.x - b.x);
+                if (dx >= HouseValidator::kMinSpacing) continue;
+                // Stacked flights: the top of one and the foot of the next may
+                // share one spot (one zone serves both) if they run the same way.
+                if (a.flight && b.flight && a.top != b.top && dx < 0.05f &&
+                    a.flight->entryRight == b.flight->entryRight)
+                    continue;
+                error(*b.obj, b.type,
+                      std::string("its ") + b.what + " is " + num(dx) + " units from the " + a.what + " of object " +
+                          std::to_string(a.obj->id) + " (" + a.type + ") on storey " + std::to_string(a.storey) +
+                          "; keep them at least " + num(HouseValidator::kMinSpacing) + " apart" +
+                          (a.flight && b.flight ? " or stack the flights on one spot, running the same way" : ""));
+            }
+    }
+
+    void connected() {
+        for (int s = 0; s + 1 < static_cast<int>(byStorey_.size()); ++s) {
+            bool joined = std::any_of(map_.flights.begin(), map_.flights.end(),
+                                      [&](const HouseMap::Flight& f) { return f.storey == s && f.topStorey == s + 1; });
+            if (!joined)
+                mapError("no Stairs join storeys " + std::to_string(s) + " and " + std::to_string(s + 1) +
+                         "; zombies and the boss only walk between storeys by stairs");
+        }
+    }
+
+    void walls() {
+        std::vector<const HouseMap::Solid*> walls, shields;
+        for (const auto& s : map_.solids) {
+            shields.push_back(&s);
+            if (s.wall) walls.push_back(&s);
+        }
+        // Each floor's ends: a wall there keeps walkers from running off.
+        for (const auto* f : byStorey_) {
+            if (!f) continue;
+            float y0 = HouseMap::storeyY(f->storey);
+            for (bool left : {true, false}) {
+                float x = left ? f->rect.left : f->rect.right;
+                bool closed = std::any_of(walls.begin(), walls.end(), [&](const HouseMap::Solid* w) {
+                    bool touches = w->rect.left <= x + 0.01f && w->rect.right >= x - 0.01f;
+                    return touches && w->rect.bottom <= y0 + 0.3f && w->rect.top >= y0 + 2.5f;
+                });
+                if (!closed)
+                    error(*f, "Floor",
+                          std::string("no Wall closes its ") + (left ? "left" : "right") +
+                              " end; walkers would run off it");
+            }
+        }
+        // The outermost walls and the roof: no shot may leave the house.
+        float xmin = 1e9f, xmax = -1e9f, ytop = 0;
+        for (const auto& f : map_.floors) {
+            xmin = std::min(xmin, f.rect.left);
+            xmax = std::max(xmax, f.rect.right);
+            ytop = std::max(ytop, f.rect.top);
+        }
+        for (bool left : {true, false}) {
+            float x = left ? xmin : xmax;
+            std::vector<std::pair<float, float>> spans;
+            for (const auto* s : shields)
+                if (s->rect.left <= x + 0.01f && s->rect.right >= x - 0.01f) spans.emplace_back(s->rect.bottom, s->rect.top);
+            if (!covers(spans, 0.0f, ytop))
+                mapError(std::string("the ") + (left ? "left" : "right") + " side of the house at x " + num(x) +
+                         " is not closed by walls from the ground up to " + num(ytop) + "; shots would leave the house");
+        }
+        std::vector<std::pair<float, float>> roof;
+        for (const auto* s : shields)
+            if (s->rect.bottom <= ytop + 0.5f && s->rect.top >= ytop - 0.01f) roof.emplace_back(s->rect.left, s->rect.right);
+        if (!covers(roof, xmin, xmax))
+            mapError("no roof (Wall or Scenery at y " + num(ytop) + ", the top of the highest Floor) spans x " +
+                     num(xmin) + " to " + num(xmax) + "; shots would leave the house");
+        const auto* ground = floorOn(0);
+        if (ground && (ground->rect.left > xmin + 0.01f || ground->rect.right < xmax - 0.01f))
+            error(*ground, "Floor", "the ground floor must span the whole house (x " + num(xmin) + " to " + num(xmax) +
+                                        "), or shots would leave under it");
+    }
+
+    const HouseMap& map_;
+    std::vector<std::string>& errors_;
+    std::vector<const HouseMap::Floor*> byStorey_;
+};
+
+}  // namespace
+
+void HouseValidator::validate(const HouseMap& map, std::vector<std::string>& errors) { Check(map, errors).run(); }
+
+}  // namespace vastyn
