@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/Engine.hpp"
+#include "platform/render/PixelImage.hpp"
+#include "platform/render/SpriteBatch.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace eng {
+
+class RenderWorld;
+class Texture;
+
+struct RendererConfig {
+    // Off: draw into a surface with the software renderer, no display needed.
+    bool window = false;
+    int width = 1280, height = 720;
+    std::string title = "Vastyn";
+    bool vsync = true;
+};
+
+// Draws the render world each frame: the main camera's view of the world
+// renderers, then the overlays (UI). In a window (accelerated where the
+// system allows) or headless into a surface that tests and screenshots read.
+class Renderer : public EngineSystem {
+public:
+    // Needs a RenderWorld service on the engine. Throws std::runtime_error
+    // when SDL cannot make the window or the renderer.
+    Renderer(Engine& engine, RendererConfig config);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // EngineSystem: draw and show.
+    void render() override;
+    // Draws one frame without showing it.
+    void draw();
+
+    bool hasWindow() const { return window_ != nullptr; }
+    bool software() const { return software_; }
+    SDL_Window* window() const { return window_; }
+    void toggleFullscreen();
+    bool fullscreen() const;
+
+    // Figures of the last frame drawn.
+    const RenderStats& stats() const { return last_; }
+    // The last frame's pixels (the whole output, bars included).
+    PixelImage capture() const;
+    // Writes the last frame as a PNG; throws AssetError naming the file when it cannot.
+    void saveScreenshot(const std::filesystem::path& file) const;
+
+    // The renderer's copy of a texture (variant: 1 mirrored sideways, 2 upside
+    // down, 3 both), made or refreshed when needed. Null texture: null.
+    SDL_Texture* gpuTexture(const Texture* texture, int variant, RenderStats& stats);
+
+private:
+    Screen updateScreen();
+
+    Engine& engine_;
+    RendererConfig config_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    SDL_Surface* target_ = nullptr;  // headless
+    bool software_ = false;
+    bool ownsVideo_ = false;
+    std::shared_ptr<char> life_ = std::make_shared<char>(0);
+    std::unique_ptr<SpriteBatch> batch_;
+    RenderStats last_;
+};
+
+}  // namespace eng

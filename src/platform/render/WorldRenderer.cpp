@@ -1,0 +1,24 @@
+#include "platform/render/WorldRenderer.hpp"
+
+#include "platform/core/Engine.hpp"
+#include "platform/render/RenderWorld.hpp"
+
+namespace eng {
+
+void WorldRenderer::setSortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    if (world_) world_->markUnsorted();
+}
+
+void WorldRenderer::onEnable() {
+    world_ = engine().service<RenderWorld>();
+    if (world_) world_->add(this);
+}
+
+void WorldRenderer::onDisable() {
+    if (world_) world_->remove(this);
+    world_ = nullptr;
+}
+
+}  // namespace eng
