@@ -1,0 +1,23 @@
+#pragma once
+
+namespace eng {
+
+// What the player can do with keys and controller buttons; the game's
+// components wire these to the on-screen controls.
+enum class InputAction {
+    MoveLeft,
+    MoveRight,
+    StairsUp,
+    StairsDown,
+    Action,        // the context action (ladder, pit, bookcase)
+    Somersault,
+    SwitchWeapon,
+    Reload,
+    MedKit,
+    Back,          // pause, or back out of a menu
+    Count
+};
+
+constexpr int kInputActionCount = static_cast<int>(InputAction::Count);
+
+}  // namespace eng

@@ -1,0 +1,22 @@
+#include "platform/input/InputBindings.hpp"
+
+namespace eng {
+
+InputBindings InputBindings::defaults() {
+    InputBindings b;
+    using A = InputAction;
+    using G = GamepadButton;
+    b[A::MoveLeft] = {{Key::A, Key::Left}, {G::DpadLeft}};
+    b[A::MoveRight] = {{Key::D, Key::Right}, {G::DpadRight}};
+    b[A::StairsUp] = {{Key::W, Key::Up}, {G::DpadUp}};
+    b[A::StairsDown] = {{Key::S, Key::Down}, {G::DpadDown}};
+    b[A::Action] = {{Key::E}, {G::X}};
+    b[A::Somersault] = {{Key::Space}, {G::A}};
+    b[A::SwitchWeapon] = {{Key::Q, Key::Tab}, {G::Y, G::RightShoulder}};
+    b[A::Reload] = {{Key::R}, {G::B}};
+    b[A::MedKit] = {{Key::H}, {G::LeftShoulder}};
+    b[A::Back] = {{Key::Escape, Key::AppBack}, {G::Start, G::Back}};
+    return b;
+}
+
+}  // namespace eng

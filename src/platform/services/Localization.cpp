@@ -1,0 +1,70 @@
+#include "platform/services/Localization.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.hpp"
+#include "platform/render/AssetError.hpp"
+
+namespace eng {
+
+void Localization::loadDirectory(const std::filesystem::path& dir) {
+    if (!std::filesystem::is_directory(dir)) throw AssetError(dir.string(), "no such folder of string tables");
+    std::vector<std::filesystem::path> files;
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().extension() == ".json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (auto& f : files) loadTable(f.stem().string(), f);
+}
+
+void Localization::loadTable(const std::string& code, const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw AssetError(file.string(), "no such file");
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(text.str());
+    } catch (const nlohmann::json::parse_error& e) {
+        throw AssetError(file.string(), std::string("not valid JSON: ") + e.what());
+    }
+    if (!root.is_object()) throw AssetError(file.string(), "wants one object of key to text");
+    std::map<std::string, std::string, std::less<>> table;
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (!it.value().is_string()) throw AssetError(file.string(), "key \"" + it.key() + "\" wants a text");
+        table[it.key()] = it.value().get<std::string>();
+    }
+    setTable(code, std::move(table));
+}
+
+void Localization::setTable(const std::string& code, std::map<std::string, std::string, std::less<>> table) {
+    tables_[code] = std::move(table);
+}
+
+std::vector<std::string> Localization::languages() const {
+    std::vector<std::string> out;
+    for (auto& [code, t] : tables_) out.push_back(code);
+    return out;
+}
+
+const std::string* Localization::lookup(std::string_view code, std::string_view key) const {
+    auto t = tables_.find(std::string(code));
+    if (t == tables_.end()) return nullptr;
+    auto it = t->second.find(key);
+    return it == t->second.end() ? nullptr : &it->second;
+}
+
+std::string Localization::text(std::string_view key) {
+    if (const std::string* s = lookup(language_, key)) return *s;
+    if (const std::string* s = lookup(kFallback, key)) return *s;
+    std::string id = language_ + "/" + std::string(key);
+    if (reported_.insert(id).second)
+        Log::line("No text for \"" + std::string(key) + "\" in " + language_ +
+                  (language_ == kFallback ? "" : std::string(" or ") + kFallback));
+    return std::string(key);
+}
+
+}  // namespace eng

@@ -1,0 +1,49 @@
+#include "platform/services/PlatformStack.hpp"
+
+#include "platform/audio/AudioSystem.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/render/Assets.hpp"
+#include "platform/render/RenderWorld.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/services/Localization.hpp"
+#include "platform/services/ScriptedAdsService.hpp"
+#include "platform/services/SimulatedAdsService.hpp"
+#include "platform/ui/UiSystem.hpp"
+
+namespace eng {
+
+PlatformStack::PlatformStack(Engine& engine, PlatformConfig config) {
+    world_ = std::make_shared<RenderWorld>();
+    engine.setService<RenderWorld>(world_);
+    assets_ = std::make_shared<Assets>(config.assetDir);
+    engine.setService<Assets>(assets_);
+    RendererConfig rc;
+    rc.window = !config.headless;
+    rc.width = config.width;
+    rc.height = config.height;
+    rc.title = config.title;
+    rc.vsync = config.vsync;
+    renderer_ = std::make_shared<Renderer>(engine, rc);
+    engine.setService<Renderer>(renderer_);
+    input_ = std::make_shared<Input>(engine, !config.headless);
+    engine.setService<Input>(input_);
+    audio_ = std::make_shared<AudioSystem>(engine, config.assetDir, !config.headless);
+    engine.setService<AudioSystem>(audio_);
+    ui_ = std::make_shared<UiSystem>(engine);
+    engine.setService<UiSystem>(ui_);
+    world_->addOverlay(ui_.get());
+    strings_ = std::make_shared<Localization>();
+    if (!config.stringsDir.empty()) strings_->loadDirectory(config.stringsDir);
+    engine.setService<Localization>(strings_);
+    if (config.simulatedAds) ads_ = std::make_shared<SimulatedAdsService>(engine);
+    else ads_ = std::make_shared<ScriptedAdsService>();
+    engine.setService<AdsService>(ads_);
+
+    engine.addSystem(ads_.get());
+    engine.addSystem(input_.get());
+    engine.addSystem(audio_.get());
+    engine.addSystem(ui_.get());
+    engine.addSystem(renderer_.get());
+}
+
+}  // namespace eng

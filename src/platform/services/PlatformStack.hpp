@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/Engine.hpp"
+
+namespace eng {
+
+class AdsService;
+class Assets;
+class AudioSystem;
+class Input;
+class Localization;
+class Renderer;
+class RenderWorld;
+class UiSystem;
+
+struct PlatformConfig {
+    // No window, no audio device, no SDL event queue: the drawing goes to a
+    // surface, sounds to the recording back end, input is injected.
+    bool headless = true;
+    int width = 1280, height = 720;
+    std::string title = "Vastyn";
+    bool vsync = true;
+    std::filesystem::path assetDir;
+    // Every <CODE>.json in it becomes a string table; empty loads none.
+    std::filesystem::path stringsDir;
+    // The simulated advertising service; off gives the scripted one (tests).
+    bool simulatedAds = true;
+};
+
+// Puts the engine layer's services and systems on an engine, in the order a
+// frame needs them: ad callbacks, input, audio, UI, drawing. The engine owns
+// them; this keeps typed handles for the caller.
+class PlatformStack {
+public:
+    PlatformStack(Engine& engine, PlatformConfig config);
+
+    RenderWorld& world() { return *world_; }
+    Renderer& renderer() { return *renderer_; }
+    Assets& assets() { return *assets_; }
+    Input& input() { return *input_; }
+    UiSystem& ui() { return *ui_; }
+    AudioSystem& audio() { return *audio_; }
+    Localization& strings() { return *strings_; }
+    AdsService& ads() { return *ads_; }
+
+private:
+    std::shared_ptr<RenderWorld> world_;
+    std::shared_ptr<Renderer> renderer_;
+    std::shared_ptr<Assets> assets_;
+    std::shared_ptr<Input> input_;
+    std::shared_ptr<UiSystem> ui_;
+    std::shared_ptr<AudioSystem> audio_;
+    std::shared_ptr<Localization> strings_;
+    std::shared_ptr<AdsService> ads_;
+};
+
+}  // namespace eng

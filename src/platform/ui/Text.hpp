@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/TextAlign.hpp"
+#include "platform/render/Texture.hpp"
+#include "platform/ui/Graphic.hpp"
+
+namespace eng {
+
+// A UTF-8 text in DejaVu Sans, wrapped at its rect's width and placed by its
+// alignment. It is drawn into a texture once and reused until the text, the
+// size or the screen's scale changes; the colour is applied when drawing, so
+// fading a text costs nothing. Not a touch target unless made one.
+class Text : public Behaviour<Text, Graphic> {
+public:
+    Text();
+    explicit Text(std::string text, int fontSize = 36);
+    Text(const Text& o);
+
+    const std::string& text() const { return text_; }
+    void setText(std::string t) { text_ = std::move(t); }
+    // In reference units (pixels at 1080 lines).
+    int fontSize() const { return fontSize_; }
+    void setFontSize(int size) { fontSize_ = size > 0 ? size : 1; }
+    TextAlign alignment() const { return alignment_; }
+    void setAlignment(TextAlign a) { alignment_ = a; }
+    bool wrap() const { return wrap_; }
+    void setWrap(bool on) { wrap_ = on; }
+
+    // How many times the texture has been drawn anew.
+    int renderCount() const { return renderCount_; }
+    // Size of the drawn text in reference units (zero before the first draw).
+    Vec2 renderedSize() const { return renderedSize_; }
+
+    void populate(SpriteBatch& batch, const Canvas& canvas) override;
+
+private:
+    std::string text_;
+    int fontSize_ = 36;
+    TextAlign alignment_ = TextAlign::UpperLeft;
+    bool wrap_ = true;
+
+    // The cache: what the texture shows.
+    TexturePtr texture_;
+    std::string drawnText_;
+    int drawnPixels_ = 0, drawnWrap_ = -1, drawnAlign_ = -1;
+    int renderCount_ = 0;
+    Vec2 renderedSize_;
+};
+
+}  // namespace eng
