@@ -173,7 +173,10 @@ std::string hex(std::size_t v) {
 std::string describe(const Value& v) {
     switch (v.kind) {
         case Value::Kind::Null: return "null";
-        case Value::Kind::Primitive: return "a " + std::string(eng::nrbf::primitiveName(v.type));
+        case Value::Kind::Primitive: {
+            const std::string name(eng::nrbf::primitiveName(v.type));
+            return (name[0] == 'I' ? "an " : "a ") + name;  // an Int32, a Single
+        }
         case Value::Kind::Object:
             switch (v.object->kind) {
                 case ObjectKind::String: return "a string";
@@ -224,12 +227,19 @@ public:
         }
         return v->object;
     }
-    static std::optional<std::string> string(const Value& v, const Object& owner, const std::string& what) {
+    // `what` names the value for a message: a text, or a function giving one.
+    template <class What>
+    static std::optional<std::string> string(const Value& v, const Object& owner, What&& what) {
         if (v.isNull()) return std::nullopt;
         if (v.kind != Value::Kind::Object || v.object->kind != ObjectKind::String) {
-            fail(owner, what + " is " + describe(v) + ", expected a string");
+            fail(owner, text(what) + " is " + describe(v) + ", expected a string");
         }
         return v.object->text;
+    }
+    static std::string text(const char* s) { return s; }
+    template <class F>
+    static std::string text(F&& f) {
+        return f();
     }
 
     template <class T, class F>
@@ -272,15 +282,15 @@ public:
             entries.reserve(pairs->values.size());
             for (std::size_t i = 0; i < pairs->values.size(); ++i) {
                 const Value& p = pairs->values[i];
-                const std::string slot = "slot " + std::to_string(i) + " of KeyValuePairs";
+                auto slot = [i] { return "slot " + std::to_string(i) + " of KeyValuePairs"; };
                 if (p.kind != Value::Kind::Object || p.object->kind != ObjectKind::Class) {
-                    fail(*pairs, slot + " is " + describe(p) + ", expected a key/value pair");
+                    fail(*pairs, slot() + " is " + describe(p) + ", expected a key/value pair");
                 }
                 const Object& pair = *p.object;
                 const Value* k = pair.member("key");
-                if (!k) fail(pair, "the pair in " + slot + " has no member key");
+                if (!k) fail(pair, "the pair in " + slot() + " has no member key");
                 K kv = key(*k, pair);
-                if (!seen.insert(kv).second) fail(pair, "the key in " + slot + " appears twice");
+                if (!seen.insert(kv).second) fail(pair, "the key in " + slot() + " appears twice");
                 const Value* v = pair.member("value");
                 entries.emplace_back(std::move(kv), value(v ? *v : Value::null(), pair));
             }
@@ -290,8 +300,9 @@ public:
 
     std::shared_ptr<LevelsInfo> levelsInfo(const Value& v, const Object& owner, std::size_t slot) {
         if (v.isNull()) return nullptr;
-        const Object* o = classObject(v, owner, "slot " + std::to_string(slot) + " of the levels list",
-                                      SaveSerializer::kLevelsInfoClass);
+        const Object* o = classObject(
+            v, owner, [slot] { return "slot " + std::to_string(slot) + " of the levels list"; },
+            SaveSerializer::kLevelsInfoClass);
         auto& known = levels_[o];
         if (!known) {
             known = std::make_shared<LevelsInfo>();
@@ -319,10 +330,11 @@ public:
     }
 
 private:
-    static const Object* classObject(const Value& v, const Object& owner, const std::string& what, const char* className) {
+    template <class What>
+    static const Object* classObject(const Value& v, const Object& owner, What&& what, const char* className) {
         if (v.kind != Value::Kind::Object || v.object->kind != ObjectKind::Class ||
             v.object->classInfo->name != className) {
-            fail(owner, what + " is " + describe(v) + ", expected an object of class \"" + className + "\"");
+            fail(owner, text(what) + " is " + describe(v) + ", expected an object of class \"" + className + "\"");
         }
         return v.object;
     }
@@ -375,7 +387,7 @@ SaveGameData bindSaveGameData(const Graph& g) {
         [&](const Value& v, const Object& pair) { return b.weaponsInfo(v, pair); });
     d.dataListGameBonus = Binder::list<std::optional<std::string>>(
         r, "dataListGameBonus", [](const Value& v, const Object& items, std::size_t i) {
-            return Binder::string(v, items, "slot " + std::to_string(i) + " of the bonus list");
+            return Binder::string(v, items, [i] { return "slot " + std::to_string(i) + " of the bonus list"; });
         });
     return d;
 }

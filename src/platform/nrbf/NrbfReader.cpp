@@ -72,7 +72,7 @@ public:
         if (u8() != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader)) {
             fail("the stream does not begin with a SerializedStreamHeader record");
         }
-        ctxName_ = "SerializedStreamHeader";
+        ctxCode_ = 0;
         const std::int32_t rootId = i32();
         i32();  // header id: no headers are used, whatever it says
         const std::int32_t major = i32();
@@ -87,7 +87,7 @@ public:
             }
             begin();
             const std::uint8_t code = u8();
-            ctxName_ = label(code);
+            ctxCode_ = code;
             const auto type = static_cast<RecordType>(code);
             if (type == RecordType::MessageEnd) break;
             switch (type) {
@@ -117,24 +117,26 @@ public:
 
 private:
     // --- record context, for messages -------------------------------------------------
+    // Kept cheap (an offset and a record code); the name is made only for a message.
     struct Ctx {
         std::size_t offset;
-        std::string name;
+        int code;
     };
-    Ctx saveCtx() const { return {ctxStart_, ctxName_}; }
+    Ctx saveCtx() const { return {ctxStart_, ctxCode_}; }
     void restoreCtx(Ctx c) {
         ctxStart_ = c.offset;
-        ctxName_ = std::move(c.name);
+        ctxCode_ = c.code;
     }
     void begin() {
         ctxStart_ = pos_;
-        ctxName_ = "record";
+        ctxCode_ = -1;
         if (++records_ > lim_.maxRecords) {
             fail("the file holds more than " + std::to_string(lim_.maxRecords) + " records");
         }
     }
     [[noreturn]] void fail(std::string message) const {
-        throw Failure{ctxStart_, ctxName_, std::move(message)};
+        throw Failure{ctxStart_, ctxCode_ < 0 ? std::string("record") : label(static_cast<std::uint8_t>(ctxCode_)),
+                      std::move(message)};
     }
     [[noreturn]] void reject(std::uint8_t code, const char* where) const {
         const auto type = static_cast<RecordType>(code);
@@ -415,7 +417,7 @@ private:
             if (t.binaryType == BinaryType::Primitive) {
                 o.values[i] = primitive(static_cast<std::uint8_t>(t.primitive));
             } else {
-                value(o, i, expectFor(t.binaryType), depth, false);
+                value(o, i, expectFor(t.binaryType), depth, 0);
             }
         }
     }
@@ -433,24 +435,19 @@ private:
         Expect expect = expectFor(t.binaryType);
         if (expect == Expect::Any) expect = Expect::NotArray;
         if (expect == Expect::ClassOrArray) expect = Expect::Class;
-        for (std::size_t i = 0; i < len;) {
-            const std::size_t n = value(o, i, expect, depth, true);
-            if (n > len - i) {
-                fail("a run of " + std::to_string(n) + " nulls overflows the array: " +
-                     std::to_string(len - i) + " slots are left");
-            }
-            i += n;
-        }
+        for (std::size_t i = 0; i < len;) i += value(o, i, expect, depth, len - i);
     }
 
-    // Reads one value record into slot `slot` of `owner`; returns how many slots it fills.
-    std::size_t value(Object& owner, std::size_t slot, Expect expect, std::size_t depth, bool inArray) {
+    // Reads one value record into slot `slot` of `owner`; returns how many slots it
+    // fills. `room` is the number of array slots left, 0 for a class member.
+    std::size_t value(Object& owner, std::size_t slot, Expect expect, std::size_t depth, std::size_t room) {
+        const bool inArray = room > 0;
         Ctx outer = saveCtx();
         std::uint8_t code;
         while (true) {
             begin();
             code = u8();
-            ctxName_ = label(code);
+            ctxCode_ = code;
             if (code != static_cast<std::uint8_t>(RecordType::BinaryLibrary)) break;
             library();  // a library may be announced just before its first use
         }
@@ -463,6 +460,10 @@ private:
                 if (!inArray) fail("a run of nulls can only stand in an array");
                 const std::int64_t n = type == RecordType::ObjectNullMultiple256 ? u8() : i32();
                 if (n < 1) fail("a run of " + std::to_string(n) + " nulls");
+                if (static_cast<std::size_t>(n) > room) {
+                    fail("a run of " + std::to_string(n) + " nulls overflows the array: " + std::to_string(room) +
+                         " slots are left");
+                }
                 filled = static_cast<std::size_t>(n);
                 break;
             }
@@ -499,7 +500,7 @@ private:
             }
             default: reject(code, inArray ? "in an array" : "as a member value");
         }
-        restoreCtx(std::move(outer));
+        restoreCtx(outer);
         return filled;
     }
 
@@ -574,7 +575,7 @@ private:
     const ReaderLimits& lim_;
     std::size_t pos_ = 0;
     std::size_t ctxStart_ = 0;
-    std::string ctxName_ = "SerializedStreamHeader";
+    int ctxCode_ = 0;
     std::size_t records_ = 0;
     std::size_t slots_ = 0;
     Graph g_;

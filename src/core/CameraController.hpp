@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/Core.hpp"
+
+namespace vastyn {
+
+// The level camera: follows the hero smoothly and shakes when a weapon fires.
+class CameraController : public eng::Behaviour<CameraController> {
+public:
+    // Following stiffness: the share of the gap closed per second.
+    float speed = 3;
+    // Jolts in one shake.
+    int countPushes = 6;
+    bool playerTracking = false;
+
+    const eng::Vec3& offsetPosition() const { return _offsetPosition; }
+
+    void onCreate() override;
+    void onStart() override;
+    void onLateUpdate() override;
+
+    // Stops a running shake and starts one with this force.
+    void StartCameraShake(float pushForce);
+
+private:
+    eng::Sequence CoroutineCameraShake(float pushForce);
+
+    eng::Transform* _thisTransform = nullptr;
+    // The hero, whose transform is followed.
+    eng::Ref<eng::GameObject> _trackingTransform;
+    eng::SequenceHandle _shake;
+    eng::Vec3 _trackingPoint;
+    eng::Vec3 _offsetPosition;
+};
+
+}  // namespace vastyn
