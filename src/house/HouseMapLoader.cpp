@@ -18,14 +18,14 @@ constexpr float kStorey = HouseMap::kStoreyHeight;
 
 enum class Kind { Bool, Int, Pixels, Side, Sound };
 
-struct PropSpec {
+struct PropDef {
     const char* name;
     Kind kind;
 };
 
 // The custom properties each object type may carry.
-const std::map<std::string, std::vector<PropSpec>>& schema() {
-    static const std::map<std::string, std::vector<PropSpec>> s = {
+const std::map<std::string, std::vector<PropDef>>& schema() {
+    static const std::map<std::string, std::vector<PropDef>> s = {
         {"Floor", {{"storey", Kind::Int}, {"bulletDamage", Kind::Int}, {"hitSound", Kind::Sound}}},
         {"Stairs", {{"entry", Kind::Side}, {"landingWidth", Kind::Pixels}}},
         {"Pit", {{"toStorey", Kind::Int}, {"edge", Kind::Side}, {"landX", Kind::Pixels}}},
@@ -289,7 +289,7 @@ private:
     }
 
     std::map<std::string, Value> readProps(const json& obj, int id, const std::string& type,
-                                           const std::vector<PropSpec>& specs) {
+                                           const std::vector<PropDef>& defs) {
         std::map<std::string, Value> out;
         if (!obj.contains("properties")) return out;
         if (!obj["properties"].is_array()) {
@@ -298,8 +298,8 @@ private:
         }
         for (auto& p : obj["properties"]) {
             std::string name = p.is_object() ? p.value("name", "") : "";
-            auto spec = std::find_if(specs.begin(), specs.end(), [&](const PropSpec& s) { return name == s.name; });
-            if (spec == specs.end()) {
+            auto def = std::find_if(defs.begin(), defs.end(), [&](const PropDef& s) { return name == s.name; });
+            if (def == defs.end()) {
                 objectError(id, type, "unknown property \"" + name + "\"");
                 continue;
             }
@@ -310,7 +310,7 @@ private:
             auto bad = [&](const char* want) {
                 objectError(id, type, "property \"" + name + "\" must be " + want);
             };
-            switch (spec->kind) {
+            switch (def->kind) {
                 case Kind::Bool:
                     if (ptype != "bool" || !v.is_boolean()) {
                         bad("a bool");
