@@ -26,6 +26,7 @@ struct HouseLayout {
 // try stairs first, so stairs-only routes exist wherever stairs allow.
 class HouseLayoutBuilder {
 public:
+    // The map must have passed the validator.
     static HouseLayout build(eng::Engine& engine, const HouseMap& map, const HouseTuning& tuning);
 
     // Loads, validates and builds; none (and the errors) when the map is unsound.

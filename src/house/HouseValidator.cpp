@@ -91,12 +91,15 @@ private:
             return;
         }
         int top = 0;
-        for (const auto& f : map_.floors) top = std::max(top, f.storey);
+        for (const auto& f : map_.floors)
+            if (f.storey <= HouseValidator::kMaxStorey) top = std::max(top, f.storey);
         byStorey_.assign(static_cast<size_t>(std::max(top, 0) + 1), nullptr);
         for (const auto& f : map_.floors) {
             needSnap(f, "Floor", f.snapError, "its bottom edge", f.snappedStorey);
-            if (f.storey < 0) {
-                error(f, "Floor", "storey " + std::to_string(f.storey) + " is below the ground (storey 0)");
+            if (f.storey < 0 || f.storey > HouseValidator::kMaxStorey) {
+                error(f, "Floor",
+                      "storey " + std::to_string(f.storey) + " is outside 0 to " +
+                          std::to_string(HouseValidator::kMaxStorey));
                 continue;
             }
             if (f.storey != f.snappedStorey)
@@ -249,7 +252,10 @@ private:
             stops.push_back({l.storey, l.x(), &l, "Ladder", "foot"});
             stops.push_back({l.topStorey, l.x(), &l, "Ladder", "top"});
         }
-        for (const auto& p : map_.pits) stops.push_back({p.storey, p.edgeX(), &p, "Pit", "edge"});
+        for (const auto& p : map_.pits) {
+            stops.push_back({p.storey, p.edgeX(), &p, "Pit", "edge"});
+            stops.push_back({p.toStorey, p.landX, &p, "Pit", "landing"});
+        }
         for (const auto& d : map_.doors) stops.push_back({d.storey, d.landingX(), &d, "Door", d.fall ? "landing" : "door"});
         for (const auto& b : map_.bookcases) stops.push_back({b.storey, b.position.x, &b, "Bookcase", "bookcase"});
         for (size_t i = 0; i < stops.size(); ++i)

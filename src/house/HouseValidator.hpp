@@ -18,6 +18,7 @@ public:
     static constexpr float kMinSpacing = 1.5f;      // between zones, ladders, pits, doors, bookcases
     static constexpr float kMaxRampDegrees = 40.0f; // steeper ramps stop a runner
     static constexpr float kMinLandingWidth = 1.0f;
+    static constexpr int kMaxStorey = 15;
 
     static void validate(const HouseMap& map, std::vector<std::string>& errors);
 };
