@@ -78,7 +78,7 @@ void Collider::onDisable() {
 }
 
 void Collider::onTransformChanged() {
-    if (world_ && !world_->writingBack()) world_->colliderMoved(*this);
+    if (world_ && !world_->writingBack(rigidbody_)) world_->colliderMoved(*this);
 }
 
 void Collider::onLayerChanged() {

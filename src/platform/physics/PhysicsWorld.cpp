@@ -451,7 +451,6 @@ void PhysicsWorld::syncTransforms() {
 }
 
 void PhysicsWorld::writeBack() {
-    writingBack_ = true;
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody2D* rb = bodies_[i];
         b2Body* b = rb->body_;
@@ -460,16 +459,17 @@ void PhysicsWorld::writeBack() {
         const float angle = b->GetAngle();
         if (p.x == rb->syncedPosition_.x && p.y == rb->syncedPosition_.y && angle == rb->syncedAngle_) continue;
         Transform& t = rb->transform();
+        writing_ = rb;
         if (angle != rb->syncedAngle_) {
             // Turn about the world's z axis, so a mirrored object turns the right way too.
             const Mat3 turn = Mat3::fromEuler({0, 0, (angle - rb->syncedAngle_) * kRad2Deg});
             t.setEulerAngles((turn * t.rotation()).toEuler());
         }
         t.setPosition({p.x, p.y, t.position().z});
+        writing_ = nullptr;
         rb->syncedPosition_ = {p.x, p.y};
         rb->syncedAngle_ = angle;
     }
-    writingBack_ = false;
 }
 
 void PhysicsWorld::fixedStep(float dt) {

@@ -30,26 +30,33 @@ struct RaycastHit {
 // The 2D physics of a scene: a Box2D world stepped once per fixed step, after the
 // step callbacks. Bodies and colliders are components (Rigidbody2D, BoxCollider2D,
 // CircleCollider2D) that register themselves here; this class owns the Box2D side,
-// the layer and group rules, the queries and the contact callbacks.
+// the layer and group rules, the queries and the contact callbacks. Install it
+// before the first scene is built.
 //
 // Order inside one fixed step: pending transform and shape changes go to Box2D,
 // Box2D steps, bodies write their pose back to their transforms, then the touching
-// pairs are compared with the last step and reported: all exits, then all enters,
-// then a stay for every touching pair (new ones included). Box2D is never locked
+// pairs are compared with the last step and reported to the components on each
+// collider's own object: all exits, then all enters, then a stay for every touching
+// pair (new ones included). Box2D decides touching where a step begins, so a report
+// sees the shapes one step behind the poses just written. Box2D is never locked
 // while game code runs, so callbacks may change anything; what they change reaches
-// Box2D at the next step or query.
+// Box2D at the next step or query. Pairs need a dynamic body on one side (Box2D's
+// rule): static and kinematic colliders never meet each other.
 //
-// Box2D settings the hero's way of moving relies on (the hero replaces his whole
-// velocity every step and switches gravity 0 / 14 from his feet's contacts):
-// - feet: a circle collider with friction 0, so walking into a stair ramp turns
-//   into sliding up it instead of being braked by friction; restitution 0;
-// - the hero's body: fixed rotation, no sleeping (also needed so that a still hero
-//   still meets a pickup landing on him: Box2D does not wake a body for gravity
-//   scale writes or for a static trigger moved onto it);
-// - a stay is reported on the step a contact begins, so gravity is 0 from the first
-//   touching step and a hero who lets go stands dead still on a ramp;
-// - Box2D's defaults otherwise: 8 velocity and 3 position iterations, its 0.01
-//   polygon skin and 0.005 linear slop; no extra skin on the feet is needed.
+// What the hero's way of moving needs (he replaces his whole velocity every step
+// and switches gravity 0 / 14 from his feet's contacts), proved on stair ramps one
+// storey (5.7499) high and 5.75 to 11.5 long:
+// - feet: a circle collider with friction 0. Walking into a ramp then becomes
+//   sliding up it at the ramp's share of the velocity (speed x cos of the slope);
+//   Box2D's default 0.4 brakes that to about 60 % on a 45 degree flight. No extra
+//   skin is needed: Box2D's 0.01 polygon skin keeps him 0.005 above the surface and
+//   rolls the circle over the seams between floor, flight and landing;
+// - the hero's body: fixed rotation, and no sleeping (every body here; Box2D would
+//   otherwise ignore gravity scale writes and pickups moved onto a still hero);
+// - the stay on the step a contact begins sets gravity 0 at once; with velocity
+//   (0, 0) he then stands still on a flight or landing (within 1e-5 over 2 s, the
+//   last of Box2D's position correction);
+// - Box2D's defaults otherwise: 8 velocity and 3 position iterations.
 class PhysicsWorld final : public EngineSystem {
 public:
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
@@ -132,7 +139,9 @@ private:
     void rigidbodyDisabled(Rigidbody2D& rb);
     void rigidbodyMoved(Rigidbody2D& rb);
     void rigidbodyFixturesChanged(Rigidbody2D& rb);
-    bool writingBack() const { return writingBack_; }
+    // True while `rb` writes its pose back: its own and its colliders' transform
+    // notifications are echoes, not moves.
+    bool writingBack(const Rigidbody2D* rb) const { return rb && rb == writing_; }
 
     void addPending(Collider& c);
     void markDirty(Collider& c);
@@ -161,7 +170,7 @@ private:
     std::vector<Collider*> queryScratch_;
     bool syncNeeded_ = false;
     bool refilterAll_ = false;
-    bool writingBack_ = false;
+    const Rigidbody2D* writing_ = nullptr;
 };
 
 }  // namespace eng

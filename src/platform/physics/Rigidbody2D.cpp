@@ -155,7 +155,7 @@ void Rigidbody2D::onDisable() {
 }
 
 void Rigidbody2D::onTransformChanged() {
-    if (world_ && !world_->writingBack()) world_->rigidbodyMoved(*this);
+    if (world_ && !world_->writingBack(this)) world_->rigidbodyMoved(*this);
 }
 
 }  // namespace eng
