@@ -53,6 +53,10 @@ SDL_Surface* FontLibrary::render(std::string_view text, int pixelSize, int wrapW
                                                  : TTF_WRAPPED_ALIGN_LEFT);
     std::string s(text);
     ++renderCount_;
+    // One line that fits is drawn tight; the wrapped form is always as wide as the wrap.
+    int w = 0, h = 0;
+    if (s.find('\n') == std::string::npos && TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0 && (wrapWidth <= 0 || w <= wrapWidth))
+        return TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
     return TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255},
                                           static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
 }
