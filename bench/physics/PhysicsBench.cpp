@@ -48,7 +48,9 @@ void* realloc(void* p, size_t n) {
     gMallocs.fetch_add(1, std::memory_order_relaxed);
     return __libc_realloc(p, n);
 }
-void free(void* p) { __libc_free(p); }
+void free(void* p) {
+    __libc_free(p);
+}
 }
 
 void* operator new(size_t n) {
@@ -56,11 +58,21 @@ void* operator new(size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
+void* operator new[](size_t n) {
+    return operator new(n);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -74,17 +86,30 @@ constexpr int kStepsPerIteration = 50;
 constexpr int kRaysPerStep = 200;
 constexpr int kZombies = 100;
 
-enum Layer { kFloor = 8, kStairs = 9, kWall = 10, kZone = 11, kFeet = 12, kHeroContact = 13, kZombieContact = 14,
-             kHit = 15 };
+enum Layer {
+    kFloor = 8,
+    kStairs = 9,
+    kWall = 10,
+    kZone = 11,
+    kFeet = 12,
+    kHeroContact = 13,
+    kZombieContact = 14,
+    kHit = 15
+};
 enum Group { kHeroZones = 1, kZombieParts = 2 };
 
 // Which layers touch: feet stand on floors, meet walls and (hero only, by group) zones.
 uint32_t layerRow(int layer) {
     switch (layer) {
-        case kFloor: case kWall: return 1u << kFeet;
-        case kZone: return 1u << kFeet;
-        case kFeet: return (1u << kFloor) | (1u << kWall) | (1u << kZone);
-        default: return 0;
+        case kFloor:
+        case kWall:
+            return 1u << kFeet;
+        case kZone:
+            return 1u << kFeet;
+        case kFeet:
+            return (1u << kFloor) | (1u << kWall) | (1u << kZone);
+        default:
+            return 0;
     }
 }
 
@@ -126,7 +151,8 @@ House buildHouse() {
     Lcg r;
     for (int k = 0; k < 4; ++k) {
         const float y = k * kStorey;
-        for (int i = 0; i < 8; ++i) h.statics.push_back({{-26.25f + 7.5f * i, y - 0.25f}, {7.5f, 0.5f}, 0, kFloor, false});
+        for (int i = 0; i < 8; ++i)
+            h.statics.push_back({{-26.25f + 7.5f * i, y - 0.25f}, {7.5f, 0.5f}, 0, kFloor, false});
         for (float x : {-30.5f, 30.5f, -25.0f, 25.0f})
             h.statics.push_back({{x, y + kStorey * 0.5f}, {0.5f, kStorey}, 0, kWall, false});
     }
@@ -137,14 +163,17 @@ House buildHouse() {
             const Vec2 n{-std::sin(a), std::cos(a)};
             h.statics.push_back({mid - n * 0.25f, {len, 0.5f}, a * eng::kRad2Deg, kStairs, false});
         }
-    for (int k = 1; k < 4; ++k) h.statics.push_back({{27.5f, k * kStorey + 0.75f}, {1.5f, 1.5f}, 0, kWall, false});
+    for (int k = 1; k < 4; ++k)
+        h.statics.push_back({{27.5f, k * kStorey + 0.75f}, {1.5f, 1.5f}, 0, kWall, false});
     for (int k = 0; k < 4; ++k)
         for (int i = 0; i < 10; ++i)
-            h.statics.push_back({{-27.0f + 6.0f * i, k * kStorey + 1.0f}, {1.0f, 2.0f}, 0, kZone, true});
+            h.statics.push_back(
+                {{-27.0f + 6.0f * i, k * kStorey + 1.0f}, {1.0f, 2.0f}, 0, kZone, true});
     for (int z = 0; z < kZombies; ++z) {
         const int k = z % 4;
         const float x = r.range(-21, 21);
-        h.zombies.push_back({{x, k * kStorey + 0.3f}, r.range(1.0f, 2.5f), x - r.range(2, 6), x + r.range(2, 6)});
+        h.zombies.push_back(
+            {{x, k * kStorey + 0.3f}, r.range(1.0f, 2.5f), x - r.range(2, 6), x + r.range(2, 6)});
     }
     h.hero = {{0, 0.4f}, 5.0f, -20.0f, 20.0f};
     for (int i = 0; i < kRaysPerStep; ++i) {
@@ -188,7 +217,8 @@ struct Shooter : eng::Behaviour<Shooter> {
     int rays = kRaysPerStep;
     long hits = 0;
     void onFixedUpdate() override {
-        const uint32_t mask = eng::PhysicsWorld::layerBit(kHit) | eng::PhysicsWorld::layerBit(kWall);
+        const uint32_t mask =
+            eng::PhysicsWorld::layerBit(kHit) | eng::PhysicsWorld::layerBit(kWall);
         for (int i = 0; i < rays; ++i) {
             const Ray& r = house().rays[static_cast<size_t>(i)];
             if (world->raycast(r.origin, r.direction, 100, mask)) ++hits;
@@ -233,8 +263,9 @@ struct LayerScene {
         contact.addComponent<eng::CircleCollider2D>(0.4f, Vec2{0.2f, 0.8f});
         if (hero) return;
         eng::GameObject& health = root.createChild("Health");
-        for (auto [name, size, offset] : {std::tuple{"Body", Vec2{0.6f, 1.2f}, Vec2{0.1f, 1.0f}},
-                                          std::tuple{"Head", Vec2{0.4f, 0.4f}, Vec2{0.15f, 1.8f}}}) {
+        for (auto [name, size, offset] :
+             {std::tuple{"Body", Vec2{0.6f, 1.2f}, Vec2{0.1f, 1.0f}},
+              std::tuple{"Head", Vec2{0.4f, 0.4f}, Vec2{0.15f, 1.8f}}}) {
             eng::GameObject& hit = health.createChild(name);
             hit.setLayer(kHit);
             auto& box = hit.addComponent<eng::BoxCollider2D>(size, offset);
@@ -276,7 +307,8 @@ struct RawWalker {
 struct RawListener final : b2ContactListener {
     void count(b2Contact* c, int d) {
         for (b2Fixture* f : {c->GetFixtureA(), c->GetFixtureB()})
-            if (auto* w = reinterpret_cast<RawWalker*>(f->GetUserData().pointer)) w->legsContacts += d;
+            if (auto* w = reinterpret_cast<RawWalker*>(f->GetUserData().pointer))
+                w->legsContacts += d;
     }
     void BeginContact(b2Contact* c) override { count(c, 1); }
     void EndContact(b2Contact* c) override { count(c, -1); }
@@ -298,7 +330,8 @@ struct RawScene {
         return f;
     }
 
-    b2Fixture* add(b2Body* b, const b2Shape& s, int layer, bool sensor, bool zombie, float friction = 0.4f) {
+    b2Fixture* add(b2Body* b, const b2Shape& s, int layer, bool sensor, bool zombie,
+                   float friction = 0.4f) {
         b2FixtureDef d;
         d.shape = &s;
         d.density = 0;
@@ -341,7 +374,8 @@ struct RawScene {
         b2CircleShape contact;
         contact.m_radius = 0.4f;
         contact.m_p.Set(0.2f, 0.8f);
-        rw.mirrored.push_back(add(rw.body, contact, hero ? kHeroContact : kZombieContact, false, !hero));
+        rw.mirrored.push_back(
+            add(rw.body, contact, hero ? kHeroContact : kZombieContact, false, !hero));
         if (!hero) {
             b2PolygonShape body, head;
             body.SetAsBox(0.3f, 0.6f, b2Vec2(0.1f, 1.0f), 0);
@@ -375,7 +409,8 @@ struct RawScene {
                     } else {
                         auto* p = static_cast<b2PolygonShape*>(f->GetShape());
                         const b2Vec2 half = 0.5f * (p->m_vertices[2] - p->m_vertices[0]);
-                        p->SetAsBox(std::fabs(half.x), std::fabs(half.y), b2Vec2(-p->m_centroid.x, p->m_centroid.y), 0);
+                        p->SetAsBox(std::fabs(half.x), std::fabs(half.y),
+                                    b2Vec2(-p->m_centroid.x, p->m_centroid.y), 0);
                     }
                 }
                 w.body->SetTransform(w.body->GetPosition(), w.body->GetAngle());
@@ -392,7 +427,8 @@ struct RawScene {
             if (n.best) ++hits;
         }
         world.Step(kDt, 8, 3);
-        for (RawWalker& w : walkers) w.body->SetGravityScale(w.legsContacts > 0 ? 0.0f : w.airGravity);
+        for (RawWalker& w : walkers)
+            w.body->SetGravityScale(w.legsContacts > 0 ? 0.0f : w.airGravity);
     }
 };
 
@@ -405,7 +441,8 @@ void run(benchmark::State& state, Scene& scene, const long& hits) {
     for (auto _ : state)
         for (int i = 0; i < kStepsPerIteration; ++i) scene.step();
     const double steps = static_cast<double>(state.iterations()) * kStepsPerIteration;
-    state.counters["step"] = benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["step"] =
+        benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["hits/step"] = static_cast<double>(hits - hits0) / steps;
     // Counted after the timed loop (the clock has stopped), so nothing of the harness is in it.
     const long news0 = gNews.load(), mallocs0 = gMallocs.load();
@@ -437,7 +474,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
-                perStep_[r.run_name.function_name][r.run_name.args] = r.GetAdjustedCPUTime() / kStepsPerIteration;
+                perStep_[r.run_name.function_name][r.run_name.args] =
+                    r.GetAdjustedCPUTime() / kStepsPerIteration;
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
@@ -445,8 +483,10 @@ public:
         for (const auto& [args, layer] : perStep_["BM_Layer"]) {
             auto raw = perStep_["BM_RawBox2D"].find(args);
             if (raw == perStep_["BM_RawBox2D"].end()) continue;
-            std::printf("%s ray casts per step: layer %.1f us, raw Box2D %.1f us per step, ratio %.3f (target <= 1.25)\n",
-                        args.c_str(), layer, raw->second, layer / raw->second);
+            std::printf(
+                "%s ray casts per step: layer %.1f us, raw Box2D %.1f us per step, ratio %.3f "
+                "(target <= 1.25)\n",
+                args.c_str(), layer, raw->second, layer / raw->second);
         }
     }
 

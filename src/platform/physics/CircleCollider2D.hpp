@@ -8,7 +8,9 @@ namespace eng {
 class CircleCollider2D : public Behaviour<CircleCollider2D, Collider> {
 public:
     CircleCollider2D() = default;
-    explicit CircleCollider2D(float radius, Vec2 offset = {}) : radius_(radius) { setOffset(offset); }
+    explicit CircleCollider2D(float radius, Vec2 offset = {}) : radius_(radius) {
+        setOffset(offset);
+    }
 
     // 0.5 by default.
     float radius() const { return radius_; }

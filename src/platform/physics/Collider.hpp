@@ -54,7 +54,7 @@ public:
     struct Geometry {
         bool circle = false;
         Vec2 center;
-        Vec2 halfSize;   // boxes
+        Vec2 halfSize;     // boxes
         float radius = 0;  // circles
     };
     virtual Geometry geometry() const = 0;

@@ -31,15 +31,27 @@ void ContactTracker::send(Collider& self, Collider& other, bool trigger, Kind ki
         if (!c.isActiveAndEnabled()) continue;
         if (trigger) {
             switch (kind) {
-                case Kind::Enter: c.onTriggerEnter(other); break;
-                case Kind::Stay: c.onTriggerStay(other); break;
-                case Kind::Exit: c.onTriggerExit(other); break;
+                case Kind::Enter:
+                    c.onTriggerEnter(other);
+                    break;
+                case Kind::Stay:
+                    c.onTriggerStay(other);
+                    break;
+                case Kind::Exit:
+                    c.onTriggerExit(other);
+                    break;
             }
         } else {
             switch (kind) {
-                case Kind::Enter: c.onCollisionEnter(other); break;
-                case Kind::Stay: c.onCollisionStay(other); break;
-                case Kind::Exit: c.onCollisionExit(other); break;
+                case Kind::Enter:
+                    c.onCollisionEnter(other);
+                    break;
+                case Kind::Stay:
+                    c.onCollisionStay(other);
+                    break;
+                case Kind::Exit:
+                    c.onCollisionExit(other);
+                    break;
             }
         }
     }

@@ -11,8 +11,8 @@ LayerMatrix::LayerMatrix() {
 
 void LayerMatrix::setName(int index, std::string name) {
     if (!valid(index)) {
-        Log::line("Physics: layer index " + std::to_string(index) + " is outside 0..31; name '" + name +
-                  "' ignored");
+        Log::line("Physics: layer index " + std::to_string(index) + " is outside 0..31; name '" +
+                  name + "' ignored");
         return;
     }
     names_[index] = std::move(name);

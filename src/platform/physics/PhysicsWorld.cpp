@@ -18,9 +18,13 @@ namespace {
 // (placeholders) get this half extent instead.
 constexpr float kMinHalfExtent = 0.005f;
 
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+b2Vec2 toB2(Vec2 v) {
+    return {v.x, v.y};
+}
 
-Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+Collider* colliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
 
 bool onMask(const Collider& c, uint32_t mask) {
     return (mask >> static_cast<uint32_t>(c.gameObject().layer())) & 1u;
@@ -91,7 +95,8 @@ public:
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
         const Collider* a = colliderOf(fa);
         const Collider* b = colliderOf(fb);
-        return w_.layers_.collides(a->filterLayer_, b->filterLayer_) && w_.groups_.collides(a->group_, b->group_);
+        return w_.layers_.collides(a->filterLayer_, b->filterLayer_) &&
+               w_.groups_.collides(a->group_, b->group_);
     }
 
 private:
@@ -106,7 +111,9 @@ PhysicsWorld& PhysicsWorld::install(Engine& engine) {
 }
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), filter_(std::make_unique<Filter>(*this)) {
+    : engine_(engine),
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      filter_(std::make_unique<Filter>(*this)) {
     world_->SetContactFilter(filter_.get());
     world_->SetAllowSleeping(false);
     pending_.reserve(256);
@@ -125,7 +132,9 @@ Vec2 PhysicsWorld::gravity() const {
     return {g.x, g.y};
 }
 
-void PhysicsWorld::setGravity(Vec2 gravity) { world_->SetGravity(toB2(gravity)); }
+void PhysicsWorld::setGravity(Vec2 gravity) {
+    world_->SetGravity(toB2(gravity));
+}
 
 void PhysicsWorld::setIterations(int velocityIterations, int positionIterations) {
     velocityIterations_ = std::max(1, velocityIterations);
@@ -152,9 +161,13 @@ bool PhysicsWorld::groupCollision(int a, int b) const {
     return LayerMatrix::valid(a) && LayerMatrix::valid(b) && groups_.collides(a, b);
 }
 
-int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
+int PhysicsWorld::bodyCount() const {
+    return world_->GetBodyCount();
+}
 
-int PhysicsWorld::contactCount() const { return world_->GetContactCount(); }
+int PhysicsWorld::contactCount() const {
+    return world_->GetContactCount();
+}
 
 // --- poses -----------------------------------------------------------------------
 
@@ -193,7 +206,9 @@ void PhysicsWorld::markDirty(Collider& c) {
     syncNeeded_ = true;
 }
 
-void PhysicsWorld::colliderEnabled(Collider& c) { addPending(c); }
+void PhysicsWorld::colliderEnabled(Collider& c) {
+    addPending(c);
+}
 
 void PhysicsWorld::colliderDisabled(Collider& c) {
     if (c.pending_) {
@@ -214,7 +229,9 @@ void PhysicsWorld::colliderMoved(Collider& c) {
     markDirty(c);
 }
 
-void PhysicsWorld::colliderShapeChanged(Collider& c) { markDirty(c); }
+void PhysicsWorld::colliderShapeChanged(Collider& c) {
+    markDirty(c);
+}
 
 void PhysicsWorld::colliderFilterChanged(Collider& c) {
     c.refilter_ = true;
@@ -243,7 +260,7 @@ void PhysicsWorld::rigidbodyEnabled(Rigidbody2D& rb) {
     b2BodyDef def;
     def.type = rb.type_ == Rigidbody2D::BodyType::Dynamic     ? b2_dynamicBody
                : rb.type_ == Rigidbody2D::BodyType::Kinematic ? b2_kinematicBody
-                                                                : b2_staticBody;
+                                                              : b2_staticBody;
     def.position = toB2(pose.position);
     def.angle = pose.angle;
     def.linearVelocity = toB2(rb.velocity_);
@@ -388,9 +405,11 @@ void PhysicsWorld::updateFixture(Collider& c) {
     bool resync = false;
     if (c.ownBody_) {
         const Pose pose = poseOf(c.gameObject());
-        if (!samePose(*body, pose.position, pose.angle)) body->SetTransform(toB2(pose.position), pose.angle);
+        if (!samePose(*body, pose.position, pose.angle))
+            body->SetTransform(toB2(pose.position), pose.angle);
     }
-    const BodyShape s = shapeInBody(c, {body->GetPosition().x, body->GetPosition().y}, body->GetAngle());
+    const BodyShape s =
+        shapeInBody(c, {body->GetPosition().x, body->GetPosition().y}, body->GetAngle());
     if (!std::equal(std::begin(s.v), std::end(s.v), std::begin(c.shape_))) {
         std::copy(std::begin(s.v), std::end(s.v), std::begin(c.shape_));
         // In place: the fixture and its contacts stay, so nothing ends and begins again.
@@ -427,7 +446,8 @@ void PhysicsWorld::syncTransforms() {
     for (Rigidbody2D* rb : dirtyBodies_) {
         rb->dirty_ = false;
         const Pose pose = poseOf(rb->gameObject());
-        if (!samePose(*rb->body_, pose.position, pose.angle)) rb->body_->SetTransform(toB2(pose.position), pose.angle);
+        if (!samePose(*rb->body_, pose.position, pose.angle))
+            rb->body_->SetTransform(toB2(pose.position), pose.angle);
         rb->syncedPosition_ = pose.position;
         rb->syncedAngle_ = pose.angle;
     }
@@ -457,7 +477,9 @@ void PhysicsWorld::writeBack() {
         if (b->GetType() == b2_staticBody) continue;
         const b2Vec2 p = b->GetPosition();
         const float angle = b->GetAngle();
-        if (p.x == rb->syncedPosition_.x && p.y == rb->syncedPosition_.y && angle == rb->syncedAngle_) continue;
+        if (p.x == rb->syncedPosition_.x && p.y == rb->syncedPosition_.y &&
+            angle == rb->syncedAngle_)
+            continue;
         Transform& t = rb->transform();
         writing_ = rb;
         if (angle != rb->syncedAngle_) {
@@ -481,7 +503,8 @@ void PhysicsWorld::fixedStep(float dt) {
 
 // --- queries ---------------------------------------------------------------------------
 
-std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float maxDistance, uint32_t layerMask) {
+std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float maxDistance,
+                                                uint32_t layerMask) {
     syncTransforms();
     const Vec2 dir = direction.normalized();
     if (dir == Vec2{} || !(maxDistance >= 0)) return std::nullopt;
@@ -529,7 +552,10 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, flo
     const b2Vec2 p2 = toB2(origin + dir * maxDistance);
     world_->RayCast(&ray, p1, p2);
     if (!ray.best) return std::nullopt;
-    return RaycastHit{ray.best, {ray.point.x, ray.point.y}, {ray.normal.x, ray.normal.y}, ray.fraction * maxDistance};
+    return RaycastHit{ray.best,
+                      {ray.point.x, ray.point.y},
+                      {ray.normal.x, ray.normal.y},
+                      ray.fraction * maxDistance};
 }
 
 std::vector<Collider*> PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t layerMask) {
@@ -538,7 +564,8 @@ std::vector<Collider*> PhysicsWorld::overlapCircle(Vec2 center, float radius, ui
     return out;
 }
 
-size_t PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t layerMask, std::vector<Collider*>& out) {
+size_t PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t layerMask,
+                                   std::vector<Collider*>& out) {
     syncTransforms();
     out.clear();
     if (!(radius >= 0)) return 0;
@@ -564,7 +591,8 @@ size_t PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t layerMask
     box.lowerBound = toB2(center) - b2Vec2(radius, radius);
     box.upperBound = toB2(center) + b2Vec2(radius, radius);
     world_->QueryAABB(&q, box);
-    std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->id() < b->id(); });
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->id() < b->id(); });
     return out.size();
 }
 

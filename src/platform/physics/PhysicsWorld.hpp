@@ -99,9 +99,11 @@ public:
     std::optional<RaycastHit> raycast(Vec2 origin, Vec2 direction, float maxDistance,
                                       uint32_t layerMask = kAllLayers);
     // Every collider on `layerMask` that overlaps the circle, in creation order.
-    std::vector<Collider*> overlapCircle(Vec2 center, float radius, uint32_t layerMask = kAllLayers);
+    std::vector<Collider*> overlapCircle(Vec2 center, float radius,
+                                         uint32_t layerMask = kAllLayers);
     // The same into a caller's buffer (cleared first); returns the count.
-    size_t overlapCircle(Vec2 center, float radius, uint32_t layerMask, std::vector<Collider*>& out);
+    size_t overlapCircle(Vec2 center, float radius, uint32_t layerMask,
+                         std::vector<Collider*>& out);
 
     // Sends pending transform writes, shape changes and new colliders to Box2D now.
     // Each step and each query does this itself.

@@ -16,9 +16,12 @@ namespace {
 
 b2BodyType toB2(Rigidbody2D::BodyType t) {
     switch (t) {
-        case Rigidbody2D::BodyType::Kinematic: return b2_kinematicBody;
-        case Rigidbody2D::BodyType::Static: return b2_staticBody;
-        case Rigidbody2D::BodyType::Dynamic: break;
+        case Rigidbody2D::BodyType::Kinematic:
+            return b2_kinematicBody;
+        case Rigidbody2D::BodyType::Static:
+            return b2_staticBody;
+        case Rigidbody2D::BodyType::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -51,8 +54,10 @@ Vec2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::setVelocity(Vec2 velocity) {
-    if (body_) body_->SetLinearVelocity({velocity.x, velocity.y});
-    else velocity_ = velocity;
+    if (body_)
+        body_->SetLinearVelocity({velocity.x, velocity.y});
+    else
+        velocity_ = velocity;
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -61,8 +66,10 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
     float w = degreesPerSecond * kDeg2Rad;
-    if (body_) body_->SetAngularVelocity(w);
-    else angularVelocity_ = w;
+    if (body_)
+        body_->SetAngularVelocity(w);
+    else
+        angularVelocity_ = w;
 }
 
 void Rigidbody2D::setGravityScale(float scale) {
@@ -72,13 +79,16 @@ void Rigidbody2D::setGravityScale(float scale) {
 
 void Rigidbody2D::addImpulse(Vec2 impulse) {
     if (type_ != BodyType::Dynamic) return;
-    if (body_) body_->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
-    else if (mass_ > 0) velocity_ += impulse / mass_;
+    if (body_)
+        body_->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
+    else if (mass_ > 0)
+        velocity_ += impulse / mass_;
 }
 
 void Rigidbody2D::setMass(float mass) {
     if (!(mass > 0)) {
-        Log::line("Physics: mass " + std::to_string(mass) + " is not positive; kept " + std::to_string(mass_));
+        Log::line("Physics: mass " + std::to_string(mass) + " is not positive; kept " +
+                  std::to_string(mass_));
         return;
     }
     mass_ = mass;

@@ -68,7 +68,7 @@ private:
     float angularDrag_ = 0.05f;
     float gravityScale_ = 1.0f;
     bool fixedRotation_ = false;
-    Vec2 velocity_{};           // kept while there is no body
+    Vec2 velocity_{};            // kept while there is no body
     float angularVelocity_ = 0;  // radians per second, likewise
 
     PhysicsWorld* world_ = nullptr;

@@ -22,14 +22,16 @@ TEST_F(Callbacks, ExitsThenEntersThenStaysOnBothSidesEveryStep) {
 
     // Lower ids hear first; a new pair hears its stay on the step it began.
     h.frame();
-    EXPECT_EQ(take(), (Lines{"A trigger-enter M", "M trigger-enter A", "A trigger-stay M", "M trigger-stay A"}));
+    EXPECT_EQ(take(), (Lines{"A trigger-enter M", "M trigger-enter A", "A trigger-stay M",
+                             "M trigger-stay A"}));
     // Box2D judges touching where a step begins, so each report sees the shapes
     // one step behind: 0.7, 0.9, then the leap to 1.1 in one go.
     h.frames(2);
-    EXPECT_EQ(take(), (Lines{"A trigger-stay M", "M trigger-stay A", "A trigger-stay M", "M trigger-stay A"}));
+    EXPECT_EQ(take(), (Lines{"A trigger-stay M", "M trigger-stay A", "A trigger-stay M",
+                             "M trigger-stay A"}));
     h.frame();
-    EXPECT_EQ(take(), (Lines{"A trigger-exit M", "M trigger-exit A", "B trigger-enter M", "M trigger-enter B",
-                             "B trigger-stay M", "M trigger-stay B"}));
+    EXPECT_EQ(take(), (Lines{"A trigger-exit M", "M trigger-exit A", "B trigger-enter M",
+                             "M trigger-enter B", "B trigger-stay M", "M trigger-stay B"}));
     h.frames(20);
     const Lines rest = take();
     EXPECT_EQ(count(rest, "M trigger-exit B"), 1u);
@@ -47,9 +49,10 @@ TEST_F(Callbacks, TakingAColliderOutReportsItsExitsAtOnce) {
         bool moverHearsExit;
     };
     const Case cases[] = {
-        {"disable the collider", [](GameObject& m) { m.getComponent<eng::CircleCollider2D>()->setEnabled(false); },
-         true},
-        {"disable the rigid body", [](GameObject& m) { m.parent()->getComponent<eng::Rigidbody2D>()->setEnabled(false); },
+        {"disable the collider",
+         [](GameObject& m) { m.getComponent<eng::CircleCollider2D>()->setEnabled(false); }, true},
+        {"disable the rigid body",
+         [](GameObject& m) { m.parent()->getComponent<eng::Rigidbody2D>()->setEnabled(false); },
          true},  // its collider drops to a static body, which a static zone never touches
         {"deactivate the object", [](GameObject& m) { m.setActive(false); }, false},
         {"deactivate the parent", [](GameObject& m) { m.parent()->setActive(false); }, false},
@@ -92,7 +95,8 @@ TEST_F(Callbacks, ReenabledColliderEntersAgainAtTheNextStep) {
     EXPECT_EQ(take(), (Lines{"Z trigger-exit M", "M trigger-exit Z"}));
     EXPECT_FALSE(col.simulated()) << "joins at the next step or query";
     h.frame();
-    EXPECT_EQ(take(), (Lines{"Z trigger-enter M", "M trigger-enter Z", "Z trigger-stay M", "M trigger-stay Z"}));
+    EXPECT_EQ(take(), (Lines{"Z trigger-enter M", "M trigger-enter Z", "Z trigger-stay M",
+                             "M trigger-stay Z"}));
 }
 
 // Callbacks may take colliders out while a report runs: the other side of a pair
@@ -101,7 +105,7 @@ TEST_F(Callbacks, CallbackThatEndsAPairBeforeTheOtherSideHearsIt) {
     struct Slam : eng::Behaviour<Slam> {
         void onTriggerEnter(Collider& other) override { other.setEnabled(false); }
     };
-    GameObject& z = zone("Z", {0, 0}, {2, 2});   // created first: the lower id hears first
+    GameObject& z = zone("Z", {0, 0}, {2, 2});  // created first: the lower id hears first
     z.addComponent<Slam>();
     auto& rb = mover("M", {0, 0});
     h.frame();

@@ -31,8 +31,10 @@ std::vector<float> simulate(uint64_t seed) {
             auto& rb = o.addComponent<eng::Rigidbody2D>();
             rb.setMass(r.range(0.5f, 2.0f));
             rb.setAngularVelocity(r.range(-300.0f, 300.0f));
-            if (i % 2) o.addComponent<eng::CircleCollider2D>(r.range(0.2f, 0.6f), Vec2{0.1f, 0});
-            else o.addComponent<eng::BoxCollider2D>(Vec2{r.range(0.3f, 1.0f), r.range(0.3f, 1.0f)});
+            if (i % 2)
+                o.addComponent<eng::CircleCollider2D>(r.range(0.2f, 0.6f), Vec2{0.1f, 0});
+            else
+                o.addComponent<eng::BoxCollider2D>(Vec2{r.range(0.3f, 1.0f), r.range(0.3f, 1.0f)});
             o.addComponent<Kick>();
         }
     });

@@ -83,7 +83,8 @@ TEST_F(HeroWalk, WalksUpAFlightCrossesTheLandingAndStopsDead) {
         }
         EXPECT_NEAR(at().y, kStorey + kFeet, 0.01f) << "on the landing";
 
-        for (GameObject* o : {h->find("Floor"), h->find("Flight"), h->find("Landing"), h->find("_Player")})
+        for (GameObject* o :
+             {h->find("Floor"), h->find("Flight"), h->find("Landing"), h->find("_Player")})
             h->destroy(*o);
         h.frame();
     }

@@ -101,8 +101,8 @@ TEST_F(Layers, LayerChangeInsideAnExitCallbackTakesEffectAtTheNextStep) {
     }
     ASSERT_TRUE(sawExit);
     h.frame();
-    EXPECT_EQ(take(), (Lines{"Floor exit Feet", "Feet exit Floor", "Flight enter Feet", "Feet enter Flight",
-                             "Flight stay Feet", "Feet stay Flight"}));
+    EXPECT_EQ(take(), (Lines{"Floor exit Feet", "Feet exit Floor", "Flight enter Feet",
+                             "Feet enter Flight", "Flight stay Feet", "Feet stay Flight"}));
     h.frame();
     EXPECT_EQ(take(), (Lines{"Flight stay Feet", "Feet stay Flight"}));
 }
@@ -117,7 +117,8 @@ TEST_F(Layers, MatrixChangeAtRunTimeRefiltersLivePairs) {
     EXPECT_EQ(take(), (Lines{"Z trigger-exit M", "M trigger-exit Z"}));
     world.setLayerCollision(5, 4, true);
     h.frame();
-    EXPECT_EQ(take(), (Lines{"Z trigger-enter M", "M trigger-enter Z", "Z trigger-stay M", "M trigger-stay Z"}));
+    EXPECT_EQ(take(), (Lines{"Z trigger-enter M", "M trigger-enter Z", "Z trigger-stay M",
+                             "M trigger-stay Z"}));
 }
 
 }  // namespace

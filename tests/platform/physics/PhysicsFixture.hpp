@@ -37,7 +37,9 @@ struct ContactLog : eng::Behaviour<ContactLog> {
 // One physics step per frame.
 class PhysicsFixture : public ::testing::Test {
 protected:
-    PhysicsFixture() : h(1, 0.02), world(eng::PhysicsWorld::install(h.engine())) { h.buildScene([](eng::Engine&) {}); }
+    PhysicsFixture() : h(1, 0.02), world(eng::PhysicsWorld::install(h.engine())) {
+        h.buildScene([](eng::Engine&) {});
+    }
 
     GameObject& make(const std::string& name, Vec2 at) {
         GameObject& o = h.make(name);
@@ -61,7 +63,8 @@ protected:
         return o;
     }
     // A dynamic body without gravity carrying a circle on its own object.
-    eng::Rigidbody2D& mover(const std::string& name, Vec2 at, float radius = 0.1f, bool log = true) {
+    eng::Rigidbody2D& mover(const std::string& name, Vec2 at, float radius = 0.1f,
+                            bool log = true) {
         GameObject& o = make(name, at);
         auto& rb = o.addComponent<eng::Rigidbody2D>();
         rb.setGravityScale(0);

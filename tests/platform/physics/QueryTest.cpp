@@ -10,7 +10,8 @@ using eng::PhysicsWorld;
 class Queries : public PhysicsFixture {
 protected:
     // Boxes 1 wide along the x axis, as zombies in a row before a wall.
-    Collider& box(const std::string& name, float x, int layer, bool trigger = false, Vec2 size = {1, 1}) {
+    Collider& box(const std::string& name, float x, int layer, bool trigger = false,
+                  Vec2 size = {1, 1}) {
         GameObject& o = make(name, {x, 0});
         o.setLayer(layer);
         auto& c = o.addComponent<eng::BoxCollider2D>(size);
@@ -43,7 +44,13 @@ TEST_F(Queries, RaycastFindsTheNearestColliderOnTheMaskWithinReach) {
         {"direction need not be unit", {0, 0}, {7, 0}, 100, shots, "Near", 2.5f},
         {"past the first, the wall", {3.6f, 0}, {1, 0}, 100, shots, "Wall", 1.9f},
         {"mask skips the wall", {3.6f, 0}, {1, 0}, 100, enemy, "Far", 4.9f},
-        {"layers off the mask are invisible", {0, 0}, {1, 0}, 100, PhysicsWorld::layerBit(kOther), "Ghost", 1.0f},
+        {"layers off the mask are invisible",
+         {0, 0},
+         {1, 0},
+         100,
+         PhysicsWorld::layerBit(kOther),
+         "Ghost",
+         1.0f},
         {"short of reach", {0, 0}, {1, 0}, 2.4f, shots, "none", 0},
         {"reach exactly at the face", {0, 0}, {1, 0}, 2.5f, shots, "Near", 2.5f},
         {"backwards", {4, 0}, {-1, 0}, 100, shots, "Near", 0.5f},
@@ -66,8 +73,8 @@ TEST_F(Queries, RaycastFindsTheNearestColliderOnTheMaskWithinReach) {
 // A piercing shot steps its origin past the element it hit by that element's size
 // and may start inside the next: that one is hit at distance 0.
 TEST_F(Queries, RaycastStartingInsideAColliderHitsItAtDistanceZero) {
-    box("Wide", 2, 10, false, {3, 1});       // x 0.5 .. 3.5, created first
-    box("Inner", 2.5f, 10, true, {1, 1});    // x 2 .. 3, inside Wide
+    box("Wide", 2, 10, false, {3, 1});     // x 0.5 .. 3.5, created first
+    box("Inner", 2.5f, 10, true, {1, 1});  // x 2 .. 3, inside Wide
     box("Beyond", 6, 10);
     box("Other", 2.2f, 11);
     const uint32_t mask = PhysicsWorld::layerBit(10);

@@ -35,7 +35,7 @@ TEST_F(Bodies, ImpulseUsesTheAuthoredMassAndSpinIsInDegrees) {
     world.setGravity({0, 0});
     struct Case {
         const char* what;
-        float yaw;    // 180: a side-view object facing left
+        float yaw;  // 180: a side-view object facing left
         Vec2 upAfterQuarterTurn;
     };
     const Case cases[] = {{"facing right", 0, {-1, 0}}, {"facing left", 180, {-1, 0}}};
