@@ -64,12 +64,7 @@ void Collider::geometryChanged() {
 }
 
 void Collider::onEnable() {
-    world_ = engine().service<PhysicsWorld>();
-    if (!world_) {
-        Log::line("Physics: no PhysicsWorld installed; collider on '" + gameObject().path() +
-                  "' is not simulated");
-        return;
-    }
+    world_ = &PhysicsWorld::install(engine());
     world_->colliderEnabled(*this);
 }
 

@@ -30,8 +30,8 @@ struct RaycastHit {
 // The 2D physics of a scene: a Box2D world stepped once per fixed step, after the
 // step callbacks. Bodies and colliders are components (Rigidbody2D, BoxCollider2D,
 // CircleCollider2D) that register themselves here; this class owns the Box2D side,
-// the layer and group rules, the queries and the contact callbacks. Install it
-// before the first scene is built.
+// the layer and group rules, the queries and the contact callbacks. The first
+// enabled body or collider installs it if the game has not.
 //
 // Order inside one fixed step: pending transform and shape changes go to Box2D,
 // Box2D steps, bodies write their pose back to their transforms, then the touching

@@ -151,12 +151,7 @@ void Rigidbody2D::applyMass() {
 }
 
 void Rigidbody2D::onEnable() {
-    world_ = engine().service<PhysicsWorld>();
-    if (!world_) {
-        Log::line("Physics: no PhysicsWorld installed; rigid body on '" + gameObject().path() +
-                  "' is not simulated");
-        return;
-    }
+    world_ = &PhysicsWorld::install(engine());
     world_->rigidbodyEnabled(*this);
 }
 

@@ -120,5 +120,20 @@ TEST_F(Bodies, KinematicAndStaticBodies) {
     EXPECT_EQ(pos2(fixed.gameObject()), (Vec2{5, 0}));
 }
 
+TEST(World, FirstEnabledColliderInstallsIt) {
+    vtest::Harness h(1, 0.02);
+    h.buildScene([](eng::Engine&) {});
+    EXPECT_EQ(h->service<eng::PhysicsWorld>(), nullptr);
+    GameObject& o = h.make("Ball");
+    o.addComponent<eng::Rigidbody2D>();
+    o.addComponent<eng::CircleCollider2D>();
+    auto* w = h->service<eng::PhysicsWorld>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(&eng::PhysicsWorld::install(h.engine()), w)
+        << "installing again returns the same world";
+    h.frames(10);
+    EXPECT_LT(o.transform().position().y, 0.0f) << "and steps it";
+}
+
 }  // namespace
 }  // namespace ptest
