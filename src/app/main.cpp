@@ -1,89 +1,83 @@
 // Command line, engine start and the main loop.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
+#include <exception>
+#include <filesystem>
 #include <thread>
 
+#include "app/DemoScene.hpp"
+#include "app/Options.hpp"
 #include "platform/core/Core.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/services/PlatformStack.hpp"
 
 namespace {
 
-struct Options {
-    bool headless = false;
-    long frames = -1;
-    uint64_t seed = 1;
-    std::string dataDir;
-};
+int run(const app::Options& opt) {
+    eng::EngineConfig cfg;
+    cfg.seed = opt.seed;
+    cfg.headless = opt.headless;
+    eng::Engine engine(cfg);
 
-void printHelp() {
-    std::puts(
-        "Usage: vastyn [options]\n"
-        "  --headless        run without a window or audio device\n"
-        "  --frames N        run N frames, then exit 0\n"
-        "  --seed S          seed of the game's random generator (default 1)\n"
-        "  --data-dir DIR    where the save files live (default: the user's data folder)\n"
-        "  --help            this text");
-}
+    eng::PlatformConfig pc;
+    pc.headless = opt.headless;
+    pc.assetDir = opt.assetDir;
+    pc.stringsDir = std::filesystem::path(VASTYN_CONTENT_DIR) / "strings";
+    pc.storage = true;
+    pc.dataDir = opt.dataDir;
+    eng::PlatformStack platform(engine, pc);
+    // Headless runs simulate; only a screenshot needs the pictures.
+    if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 
-bool parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](const char* what) -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "vastyn: %s needs a value\n", what);
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if (a == "--help" || a == "-h") {
-            printHelp();
-            std::exit(0);
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--frames") {
-            char* end = nullptr;
-            const char* v = value("--frames");
-            o.frames = std::strtol(v, &end, 10);
-            if (*end || o.frames < 0) {
-                std::fprintf(stderr, "vastyn: --frames wants a whole number >= 0, not '%s'\n", v);
-                return false;
-            }
-        } else if (a == "--seed") {
-            char* end = nullptr;
-            const char* v = value("--seed");
-            o.seed = std::strtoull(v, &end, 10);
-            if (*end) {
-                std::fprintf(stderr, "vastyn: --seed wants a whole number, not '%s'\n", v);
-                return false;
-            }
-        } else if (a == "--data-dir") {
-            o.dataDir = value("--data-dir");
-        } else {
-            std::fprintf(stderr, "vastyn: unknown option '%s' (see --help)\n", a.c_str());
-            return false;
+    engine.registerScene(0, "Demo", app::DemoScene::build);
+    engine.loadSceneNow(0);
+
+    using Clock = std::chrono::steady_clock;
+    const auto step = std::chrono::duration<double>(1.0 / 60.0);
+    auto last = Clock::now();
+    for (long n = 0; opt.frames < 0 || n < opt.frames; ++n) {
+        if (engine.quitRequested()) break;
+        double delta = 1.0 / 60.0;
+        if (!opt.headless) {
+            auto now = Clock::now();
+            delta = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        engine.frame(delta);
+        if (!opt.headless) {
+            if (platform.input().keyDown(eng::Key::F11)) platform.renderer().toggleFullscreen();
+            // Without vsync, keep to about 60 frames a second.
+            auto spent = Clock::now() - last;
+            if (spent < step) std::this_thread::sleep_for(step - spent);
         }
     }
-    return true;
+    if (!opt.screenshot.empty()) {
+        if (opt.frames == 0) platform.renderer().draw();
+        platform.renderer().saveScreenshot(opt.screenshot);
+        std::printf("vastyn: wrote %s\n", opt.screenshot.c_str());
+    }
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options opt;
-    if (!parse(argc, argv, opt)) return 2;
-    eng::EngineConfig cfg;
-    cfg.seed = opt.seed;
-    cfg.headless = opt.headless;
-    eng::Engine engine(cfg);
-    engine.registerScene(0, "Empty", [](eng::Engine&) {});
-    engine.loadSceneNow(0);
-    const double frameDelta = 1.0 / 60.0;
-    for (long n = 0; opt.frames < 0 || n < opt.frames; ++n) {
-        if (engine.quitRequested()) break;
-        engine.frame(frameDelta);
-        if (!opt.headless) std::this_thread::sleep_for(std::chrono::duration<double>(frameDelta));
+    app::Options opt;
+    std::string error;
+    switch (app::Options::parse(argc, argv, opt, error)) {
+        case app::Options::Outcome::Exit:
+            return 0;
+        case app::Options::Outcome::Error:
+            std::fprintf(stderr, "vastyn: %s\n", error.c_str());
+            return 2;
+        case app::Options::Outcome::Run:
+            break;
     }
-    return 0;
+    try {
+        return run(opt);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vastyn: %s\n", e.what());
+        return 1;
+    }
 }

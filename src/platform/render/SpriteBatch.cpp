@@ -110,7 +110,10 @@ bool SpriteBatch::drawQuadNow(const Texture* texture, const BatchVertex (&v)[4])
         if (!sameColour(c, v[0])) return false;
     }
     if (!tl || !br || !tr || tl == br || maxX - minX < 1e-3f || maxY - minY < 1e-3f) return false;
-    SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
+    // Whole pixels, edges rounded alike: neighbouring tiles meet without a seam.
+    float x0 = std::round(minX), y0 = std::round(minY);
+    SDL_FRect dst{x0, y0, std::round(maxX) - x0, std::round(maxY) - y0};
+    if (dst.w <= 0 || dst.h <= 0) return true;
     if (!texture) {
         flush();
         SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);

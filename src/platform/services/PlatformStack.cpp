@@ -1,6 +1,9 @@
 #include "platform/services/PlatformStack.hpp"
 
+#include <stdexcept>
+
 #include "platform/audio/AudioSystem.hpp"
+#include "platform/clock/SystemUtcClock.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/Assets.hpp"
 #include "platform/render/RenderWorld.hpp"
@@ -8,6 +11,7 @@
 #include "platform/services/Localization.hpp"
 #include "platform/services/ScriptedAdsService.hpp"
 #include "platform/services/SimulatedAdsService.hpp"
+#include "platform/storage/Storage.hpp"
 #include "platform/ui/UiSystem.hpp"
 
 namespace eng {
@@ -38,6 +42,14 @@ PlatformStack::PlatformStack(Engine& engine, PlatformConfig config) {
     if (config.simulatedAds) ads_ = std::make_shared<SimulatedAdsService>(engine);
     else ads_ = std::make_shared<ScriptedAdsService>();
     engine.setService<AdsService>(ads_);
+    clock_ = config.clock ? config.clock : std::make_shared<SystemUtcClock>();
+    engine.setService<UtcClock>(clock_);
+    if (config.storage) {
+        Storage::Opened opened = Storage::open(config.dataDir);
+        if (!opened.storage) throw std::runtime_error(opened.error);
+        storage_ = std::make_shared<Storage>(std::move(*opened.storage));
+        engine.setService<Storage>(storage_);
+    }
 
     engine.addSystem(ads_.get());
     engine.addSystem(input_.get());

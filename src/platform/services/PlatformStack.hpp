@@ -15,7 +15,9 @@ class Input;
 class Localization;
 class Renderer;
 class RenderWorld;
+class Storage;
 class UiSystem;
+class UtcClock;
 
 struct PlatformConfig {
     // No window, no audio device, no SDL event queue: the drawing goes to a
@@ -29,11 +31,19 @@ struct PlatformConfig {
     std::filesystem::path stringsDir;
     // The simulated advertising service; off gives the scripted one (tests).
     bool simulatedAds = true;
+    // Opens the persistent data directory (dataDir, else $VASTYN_DATA_DIR,
+    // else the user's data folder) as the Storage service; off for tests that
+    // must not touch it.
+    bool storage = false;
+    std::string dataDir;
+    // The UtcClock service; the system clock when null.
+    std::shared_ptr<UtcClock> clock;
 };
 
 // Puts the engine layer's services and systems on an engine, in the order a
 // frame needs them: ad callbacks, input, audio, UI, drawing. The engine owns
-// them; this keeps typed handles for the caller.
+// them; this keeps typed handles for the caller. Throws std::runtime_error
+// when SDL or the data directory cannot be set up, AssetError for a bad string table.
 class PlatformStack {
 public:
     PlatformStack(Engine& engine, PlatformConfig config);
@@ -46,6 +56,9 @@ public:
     AudioSystem& audio() { return *audio_; }
     Localization& strings() { return *strings_; }
     AdsService& ads() { return *ads_; }
+    UtcClock& clock() { return *clock_; }
+    // Null unless the config asked for it.
+    Storage* storage() { return storage_.get(); }
 
 private:
     std::shared_ptr<RenderWorld> world_;
@@ -56,6 +69,8 @@ private:
     std::shared_ptr<AudioSystem> audio_;
     std::shared_ptr<Localization> strings_;
     std::shared_ptr<AdsService> ads_;
+    std::shared_ptr<UtcClock> clock_;
+    std::shared_ptr<Storage> storage_;
 };
 
 }  // namespace eng

@@ -1,0 +1,85 @@
+#include "app/Options.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace app {
+
+void Options::printHelp() {
+    std::puts(
+        "Usage: vastyn [options]\n"
+        "  --headless          run without a window or audio device\n"
+        "  --frames N          run N frames, then exit 0\n"
+        "  --seed S            seed of the game's random generator (default 1)\n"
+        "  --data-dir DIR      where the save files live (default: the user's data folder)\n"
+        "  --asset-dir DIR     the generated art and sound (default: $VASTYN_ASSET_DIR, else the build's)\n"
+        "  --screenshot FILE   draw headless after --frames N (default 1) and write the picture as a PNG\n"
+        "  --help              this text\n"
+        "In the window: F11 switches full screen.");
+}
+
+Options::Outcome Options::parse(int argc, char** argv, Options& o, std::string& error) {
+    bool framesGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                error = std::string(what) + " needs a value";
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            printHelp();
+            return Outcome::Exit;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            const char* v = value("--frames");
+            if (!v) return Outcome::Error;
+            char* end = nullptr;
+            o.frames = std::strtol(v, &end, 10);
+            if (*v == '\0' || *end || o.frames < 0) {
+                error = std::string("--frames wants a whole number >= 0, not '") + v + "'";
+                return Outcome::Error;
+            }
+            framesGiven = true;
+        } else if (a == "--seed") {
+            const char* v = value("--seed");
+            if (!v) return Outcome::Error;
+            char* end = nullptr;
+            o.seed = std::strtoull(v, &end, 10);
+            if (*v == '\0' || *end) {
+                error = std::string("--seed wants a whole number, not '") + v + "'";
+                return Outcome::Error;
+            }
+        } else if (a == "--data-dir") {
+            const char* v = value("--data-dir");
+            if (!v) return Outcome::Error;
+            o.dataDir = v;
+        } else if (a == "--asset-dir") {
+            const char* v = value("--asset-dir");
+            if (!v) return Outcome::Error;
+            o.assetDir = v;
+        } else if (a == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v) return Outcome::Error;
+            o.screenshot = v;
+        } else {
+            error = "unknown option '" + a + "' (see --help)";
+            return Outcome::Error;
+        }
+    }
+    if (o.assetDir.empty()) {
+        const char* env = std::getenv("VASTYN_ASSET_DIR");
+        o.assetDir = env && *env ? env : VASTYN_ASSET_DIR;
+    }
+    if (!o.screenshot.empty()) {
+        // A screenshot is drawn headless, so it needs no display.
+        o.headless = true;
+        if (!framesGiven) o.frames = 1;
+    }
+    return Outcome::Run;
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    long frames = -1;  // -1: until the window is closed
+    uint64_t seed = 1;
+    std::string dataDir;
+    std::string assetDir;  // resolved: --asset-dir, else $VASTYN_ASSET_DIR, else the build's folder
+    std::string screenshot;
+
+    enum class Outcome { Run, Exit, Error };
+    // Fills `out`; Exit after --help (printed), Error with `error` set.
+    static Outcome parse(int argc, char** argv, Options& out, std::string& error);
+    static void printHelp();
+};
+
+}  // namespace app
