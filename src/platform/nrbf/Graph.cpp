@@ -35,9 +35,10 @@ std::string Object::where() const {
 }
 
 Object& Graph::addObject(ObjectKind kind) {
-    Object& o = objects_.emplace_back();
+    if (size_ % kChunk == 0) chunks_.push_back(std::make_unique<Object[]>(kChunk));
+    Object& o = at(size_);
     o.kind = kind;
-    o.index = static_cast<std::uint32_t>(objects_.size() - 1);
+    o.index = static_cast<std::uint32_t>(size_++);
     return o;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -116,16 +115,20 @@ public:
     void setRoot(const Object* root) { root_ = root; }
     const Object* root() const { return root_; }
 
-    std::size_t size() const { return objects_.size(); }
-    const Object& at(std::size_t i) const { return objects_[i]; }
-    Object& at(std::size_t i) { return objects_[i]; }
+    std::size_t size() const { return size_; }
+    const Object& at(std::size_t i) const { return chunks_[i / kChunk][i % kChunk]; }
+    Object& at(std::size_t i) { return chunks_[i / kChunk][i % kChunk]; }
 
     // Texts of Decimal values.
     std::uint32_t addText(std::string text);
     const std::string& text(std::uint64_t index) const { return texts_.at(static_cast<std::size_t>(index)); }
 
 private:
-    std::deque<Object> objects_;  // a deque keeps addresses stable as it grows
+    // Objects live in fixed chunks: addresses stay put as the graph grows, and a
+    // save file's few hundred objects cost a handful of allocations.
+    static constexpr std::size_t kChunk = 64;
+    std::vector<std::unique_ptr<Object[]>> chunks_;
+    std::size_t size_ = 0;
     std::vector<std::string> texts_;
     const Object* root_ = nullptr;
 };

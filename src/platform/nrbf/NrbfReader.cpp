@@ -264,8 +264,12 @@ private:
         return t;
     }
 
-    Object& newObject(ObjectKind kind, std::int32_t id, RecordType type) {
+    // Structs get negative ids and stand in place, inside the record that holds
+    // them; everything else has a positive id.
+    Object& newObject(ObjectKind kind, std::int32_t id, RecordType type, bool topLevel) {
         if (id == 0) fail("object id 0 is not allowed");
+        if (id < 0 && kind != ObjectKind::Class) fail("a negative object id for something that is not a struct");
+        if (id < 0 && topLevel) fail("a struct (negative object id) cannot stand at the top level");
         if (ids_.count(id) != 0) fail("object id " + std::to_string(id) + " is used twice");
         Object& o = g_.addObject(kind);
         o.id = id;
@@ -313,7 +317,11 @@ private:
                     fail("it refers to class metadata " + std::to_string(metadataId) +
                          ", which no earlier class record defines");
                 }
-                Object& o = newObject(ObjectKind::Class, id, type);
+                if ((id < 0) != meta->second->valueType) {
+                    fail(id < 0 ? "a struct of a class recorded for class objects"
+                                : "a class object of a class recorded for structs");
+                }
+                Object& o = newObject(ObjectKind::Class, id, type, depth == 1);
                 o.classInfo = meta->second;
                 members(o, depth);
                 return &o;
@@ -346,7 +354,7 @@ private:
                 // The reference writer gives structs negative ids; remember it so the
                 // graph writes back as it was read.
                 info->valueType = id < 0;
-                Object& o = newObject(ObjectKind::Class, id, type);
+                Object& o = newObject(ObjectKind::Class, id, type, depth == 1);
                 metadata_.emplace(id, info);
                 o.classInfo = std::move(info);
                 members(o, depth);
@@ -355,7 +363,7 @@ private:
             case RecordType::BinaryObjectString: {
                 const std::int32_t id = i32();
                 std::string text = lps("a string");
-                Object& o = newObject(ObjectKind::String, id, type);
+                Object& o = newObject(ObjectKind::String, id, type, depth == 1);
                 o.text = std::move(text);
                 return &o;
             }
@@ -373,7 +381,7 @@ private:
                 const std::size_t len = length();
                 MemberType element = memberType(u8());
                 if (expectFor(element.binaryType) == Expect::Array) fail("arrays of arrays (jagged) are not accepted");
-                Object& o = newObject(ObjectKind::Array, id, type);
+                Object& o = newObject(ObjectKind::Array, id, type, depth == 1);
                 o.shape = ArrayShape::Binary;
                 o.elementType = std::move(element);
                 elements(o, len, depth);
@@ -384,7 +392,7 @@ private:
                 const std::size_t len = length();
                 const std::uint8_t p = u8();
                 if (!isValuePrimitive(p)) fail("primitive type " + std::to_string(p) + " is not a value type");
-                Object& o = newObject(ObjectKind::Array, id, type);
+                Object& o = newObject(ObjectKind::Array, id, type, depth == 1);
                 o.shape = ArrayShape::SinglePrimitive;
                 o.elementType = MemberType::ofPrimitive(static_cast<PrimitiveType>(p));
                 elements(o, len, depth);
@@ -394,7 +402,7 @@ private:
             case RecordType::ArraySingleString: {
                 const std::int32_t id = i32();
                 const std::size_t len = length();
-                Object& o = newObject(ObjectKind::Array, id, type);
+                Object& o = newObject(ObjectKind::Array, id, type, depth == 1);
                 if (type == RecordType::ArraySingleString) {
                     o.shape = ArrayShape::SingleString;
                     o.elementType = MemberType::ofString();
@@ -512,6 +520,13 @@ private:
                 throw Failure{p.offset, "MemberReference",
                               "it refers to object " + std::to_string(p.id) +
                                   ", which the file does not define"};
+            }
+            if (it->second->id < 0) {
+                // The reference writer puts structs in place and never refers to them;
+                // a reference to one would also make the writer copy it at every use.
+                throw Failure{p.offset, "MemberReference",
+                              "it refers to object " + std::to_string(p.id) +
+                                  ", a struct written in place, which nothing may refer to"};
             }
             if (!meets(*it->second, p.expect)) {
                 throw Failure{p.offset, "MemberReference",

@@ -43,8 +43,9 @@ struct ReadResult {
 // libraries, class records with member types, ClassWithId, strings,
 // single-dimension arrays, primitives, references, nulls, end); bounds every
 // length by the limits and by the bytes left; requires unique ids; resolves
-// references after reading and rejects dangling ones, cycles and graphs nested
-// deeper than the limit. Anything else is reported as an error; nothing throws.
+// references after reading and rejects dangling ones, references to structs
+// written in place, cycles and graphs nested deeper than the limit. Anything
+// else is reported as an error; nothing throws.
 class NrbfReader {
 public:
     static ReadResult read(std::span<const std::uint8_t> bytes, const ReaderLimits& limits = {});

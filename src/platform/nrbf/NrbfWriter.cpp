@@ -9,7 +9,10 @@ namespace {
 
 class Emitter {
 public:
-    explicit Emitter(const Graph& g) : g_(g) { out_.reserve(8192); }
+    explicit Emitter(const Graph& g) : g_(g) {
+        out_.reserve(16 * 1024);
+        ids_.reserve(2 * g.size());
+    }
 
     std::vector<std::uint8_t> run() {
         const Object* root = g_.root();
@@ -77,7 +80,8 @@ private:
     }
 
     static bool sameLayout(const ClassInfo& a, const ClassInfo& b) {
-        return &a == &b || (a.memberNames == b.memberNames && a.memberTypes == b.memberTypes);
+        return &a == &b || (a.valueType == b.valueType && a.memberNames == b.memberNames &&
+                            a.memberTypes == b.memberTypes);
     }
 
     void classRecord(const Object& o, std::int32_t id) {

@@ -223,6 +223,15 @@ std::vector<Bad> badStreams() {
         std::move(withRoot().u8(16).i32(1).i32(1).u8(16).i32(2).i32(0).end()), "an array stands where",
         "ArraySingleObject");
     add("dangling reference", std::move(withRoot().classOne(1, kObject).ref(77).end()), "object 77", "MemberReference");
+    add("reference to a struct",
+        std::move(withRoot().u8(16).i32(1).i32(2).classOne(-5, kObject).u8(10).ref(-5).end()),
+        "a struct written in place", "MemberReference");
+    add("struct at the top level", std::move(withRoot().classOne(1, kObject).ref(3).classOne(-3, kObject).u8(10).end()),
+        "cannot stand at the top level", "ClassWithMembersAndTypes");
+    add("struct of a class record", std::move(withRoot().classOne(1, kObject).u8(1).i32(-3).i32(1).u8(10).end()),
+        "a struct of a class recorded for class objects", "ClassWithId");
+    add("negative string id", std::move(withRoot().classOne(1, kString).string(-3, "x").end()),
+        "not a struct", "BinaryObjectString");
     add("duplicate id", std::move(withRoot().classOne(1, kObject).string(1, "x").end()), "used twice",
         "BinaryObjectString");
     add("id zero", std::move(withRoot().classOne(1, kObject).string(0, "x").end()), "id 0", "BinaryObjectString");
