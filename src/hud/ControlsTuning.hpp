@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vastyn {
+
+// Authored values of the level's joysticks.
+struct ControlsTuning {
+    // How far each knob travels from its base, in world units of the level
+    // camera: about 100 screen pixels at 1080 lines with its size 6, inside
+    // the joystick's field.
+    float movementStickRange = 1.1f;
+    float attackStickRange = 1.1f;
+};
+
+}  // namespace vastyn

@@ -1,0 +1,136 @@
+#include "ControlsFixture.hpp"
+#include "hud/DesktopAim.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+
+namespace htest {
+namespace {
+
+using eng::GamepadAxis;
+using eng::GamepadButton;
+using eng::Key;
+
+class DesktopBindingsTest : public ControlsFixture {
+protected:
+    void SetUp() override {
+        build();
+        controls.somersault->onClick.subscribe([this] { ++somersaults; });
+        controls.action->ActivateButton([this] { ++actions; });
+    }
+    void key(Key k, bool down) {
+        input->injectKey(k, down);
+        h.frame();
+    }
+    void pad(GamepadButton b, bool down) {
+        input->injectGamepadButton(b, down);
+        h.frame();
+    }
+    void axis(GamepadAxis a, float v) {
+        input->injectGamepadAxis(a, v);
+        h.frame();
+    }
+
+    int somersaults = 0, actions = 0;
+};
+
+TEST_F(DesktopBindingsTest, KeysWorkTheJoystickAndTheButtons) {
+    key(Key::D, true);
+    EXPECT_EQ(movement().direction(), (Vec3{1, 0, 0}));
+    key(Key::W, true);  // running up the stairs
+    EXPECT_EQ(movement().direction(), (Vec3{1, 0, 0}));
+    EXPECT_TRUE(movement().switcherStairs());
+    key(Key::D, false);
+    EXPECT_EQ(movement().direction(), (Vec3{0, 0, 0})) << "W alone chooses stairs and stands";
+    key(Key::W, false);
+    key(Key::Down, true);
+    EXPECT_FALSE(movement().switcherStairs());
+    key(Key::Left, true);
+    EXPECT_EQ(movement().direction(), (Vec3{-1, 0, 0}));
+    key(Key::Left, false);
+    key(Key::Down, false);
+    EXPECT_EQ(movement().direction(), (Vec3{0, 0, 0}));
+    EXPECT_FALSE(movement().moving);
+
+    for (Key k : {Key::E, Key::Space}) {
+        key(k, true);
+        key(k, false);
+    }
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(somersaults, 1);
+    // The pause panel covers the screen: keys press nothing under it, nor
+    // whatever of the panel lies where the controls are.
+    eng::GameObject& canvases = *h->find("Canvases");
+    eng::GameObject& panel = h.make("CanvasPause", &canvases);
+    panel.addComponent<eng::Canvas>().setSortingOrder(10);
+    int menu = 0;
+    eng::GameObject& mainMenu = h.make("MainMenu", &panel);
+    eng::RectTransform::of(mainMenu).setAnchors({0, 0}, {1, 1});
+    eng::RectTransform::of(mainMenu).setSizeDelta({0, 0});
+    mainMenu.addComponent<eng::Image>();
+    mainMenu.addComponent<eng::Button>().onClick.subscribe([&] { ++menu; });
+    h.frame();
+    for (Key k : {Key::E, Key::Space, Key::D}) {
+        key(k, true);
+        key(k, false);
+    }
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(somersaults, 1);
+    EXPECT_EQ(menu, 0);
+}
+
+TEST_F(DesktopBindingsTest, TheControllerRunsAimsFiresAndPresses) {
+    axis(GamepadAxis::LeftX, -0.9f);
+    EXPECT_EQ(movement().direction(), (Vec3{-1, 0, 0}));
+    axis(GamepadAxis::LeftX, 0);
+    EXPECT_EQ(movement().direction(), (Vec3{0, 0, 0}));
+
+    axis(GamepadAxis::RightX, -0.8f);
+    EXPECT_EQ(events.take(), "aim ") << "the stick aims without firing";
+    EXPECT_NEAR(attack().targetDirection().x, -1, 1e-5f);
+    axis(GamepadAxis::RightTrigger, 1);
+    EXPECT_EQ(events.take(), "fire ");
+    axis(GamepadAxis::RightX, 0);
+    EXPECT_EQ(events.take(), "") << "the trigger alone fires along the facing";
+    EXPECT_NEAR(attack().targetDirection().x, 1, 1e-5f);
+    axis(GamepadAxis::RightTrigger, 0);
+    EXPECT_EQ(events.take(), "/fire /aim ");
+
+    for (GamepadButton b : {GamepadButton::A, GamepadButton::B}) {
+        pad(b, true);
+        pad(b, false);
+    }
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(somersaults, 1);
+}
+
+TEST_F(DesktopBindingsTest, TheMouseAimsFromTheHeroAndFiresWhileHeld) {
+    // The hero stands at the screen's centre (960, 540) with his hand 1.75 units up.
+    eng::GameObject& hand = h.make("WeaponPoint", player);
+    hand.transform().setLocalPosition({0, 1.75f, 0});
+    const Vec2 handOnScreen{960, 540 + 1.75f * 108};
+    // A press up and to the left of him, on the movement half of the screen.
+    const Vec2 at = handOnScreen + Vec2{-300, 100};
+    touch(eng::kMousePointerId, Phase::Down, at);
+    EXPECT_EQ(events.take(), "aim fire ");
+    EXPECT_EQ(movement().direction(), (Vec3{0, 0, 0})) << "the mouse does not run him";
+    const Vec2 want = Vec2{-300, 100}.normalized();
+    EXPECT_NEAR(attack().targetDirection().x, want.x, 1e-4f);
+    EXPECT_NEAR(attack().targetDirection().y, want.y, 1e-4f);
+    // Dragged to his right, the aim follows.
+    touch(eng::kMousePointerId, Phase::Move, handOnScreen + Vec2{400, 0});
+    EXPECT_NEAR(attack().targetDirection().x, 1, 1e-4f);
+    touch(eng::kMousePointerId, Phase::Up, handOnScreen + Vec2{400, 0});
+    EXPECT_EQ(events.take(), "/fire /aim ");
+
+    // A click on a button stays the button's.
+    eng::Vec3 c[4];
+    canvasPanel->findChild("ButtonSomersault")->getComponent<eng::RectTransform>()->screenCorners(c);
+    const Vec2 button = ((c[0] + c[2]) * 0.5f).xy();
+    touch(eng::kMousePointerId, Phase::Down, button);
+    touch(eng::kMousePointerId, Phase::Up, button);
+    EXPECT_EQ(somersaults, 1);
+    EXPECT_EQ(events.take(), "");
+}
+
+}  // namespace
+}  // namespace htest
