@@ -41,7 +41,7 @@ eng::Sequence MoveCameraUnscaledTime::CoroutineResize(float size) {
     float u = 0;
     while (u < 1) {
         u = static_cast<float>((e.time().time() - start) * (1.0 / kResizeSeconds));
-        camera->setOrthographicSize(from + (size - from) * std::min(u, 1.0f));
+        camera->setOrthographicSize(from + (size - from) * u);
         co_await eng::NextFrame{};
         if (!camera) co_return;
     }

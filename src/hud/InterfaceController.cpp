@@ -1,0 +1,7 @@
+#include "hud/InterfaceController.hpp"
+
+namespace vastyn {
+
+bool InterfaceController::clickAvailable = true;
+
+}  // namespace vastyn
