@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vastyn {
+
+// The energy bar of the HUD as the hero's energy drives it. The HUD's bar
+// implements it; a level without one simply shows no bar.
+class IEnergyBarr {
+public:
+    virtual ~IEnergyBarr() = default;
+    virtual void UpdateBarrMinus(int full, int current) = 0;
+    virtual void UpdateBarrPlus(int full, int current) = 0;
+};
+
+}  // namespace vastyn
