@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/core/Engine.hpp"
 #include "platform/render/PixelImage.hpp"
+#include "platform/render/Sprite.hpp"
 #include "platform/render/SpriteBatch.hpp"
 
 struct SDL_Window;
@@ -56,12 +58,37 @@ public:
     // Writes the last frame as a PNG; throws AssetError naming the file when it cannot.
     void saveScreenshot(const std::filesystem::path& file) const;
 
-    // The renderer's copy of a texture (variant: 1 mirrored sideways, 2 upside
-    // down, 3 both), made or refreshed when needed. Null texture: null.
-    SDL_Texture* gpuTexture(const Texture* texture, int variant, RenderStats& stats);
+    // The renderer's copy of a texture, made or refreshed when needed. Null texture: null.
+    SDL_Texture* gpuTexture(const Texture* texture, RenderStats& stats);
+    // A region of a texture already scaled to w x h and mirrored as asked, for
+    // the software renderer: it blits copies fast but scales and mirrors
+    // slowly. Kept while used; dropped after some frames without use.
+    SDL_Texture* blitCopy(const Texture* texture, PixelRect region, int w, int h, bool flipX, bool flipY,
+                          RenderStats& stats);
+
+    // Draws a turned textured quad straight into the headless surface (SDL's
+    // triangle filler is several times slower). False where there is no
+    // surface of ours to draw into, or the quad is not a parallelogram.
+    bool rasterQuad(const Texture* texture, const BatchVertex (&v)[4], const Screen& screen);
 
 private:
     Screen updateScreen();
+    void trimCopies();
+
+    struct CopyKey {
+        uint64_t texture, version;
+        int x, y, w, h, dw, dh;
+        bool flipX, flipY;
+        bool operator==(const CopyKey&) const = default;
+    };
+    struct CopyHash {
+        size_t operator()(const CopyKey& k) const;
+    };
+    struct Copy {
+        SDL_Texture* texture;
+        uint64_t lastUsed;
+        size_t pixels;
+    };
 
     Engine& engine_;
     RendererConfig config_;
@@ -73,6 +100,9 @@ private:
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
     std::unique_ptr<SpriteBatch> batch_;
     RenderStats last_;
+    std::unordered_map<CopyKey, Copy, CopyHash> copies_;
+    size_t copyPixels_ = 0;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace eng

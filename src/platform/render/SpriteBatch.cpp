@@ -71,7 +71,11 @@ void SpriteBatch::quad(const Texture* texture, const BatchVertex (&v)[4]) {
     if (v[0].a == 0 && v[1].a == 0 && v[2].a == 0 && v[3].a == 0) return;
     use(texture);
     ++stats_.quads;
-    if (software_ && drawQuadNow(texture, v)) return;
+    if (software_) {
+        if (drawQuadNow(texture, v)) return;
+        flush();
+        if (renderer_.rasterQuad(texture, v, screen_)) return;
+    }
     int base = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + 4);
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
@@ -127,24 +131,31 @@ bool SpriteBatch::drawQuadNow(const Texture* texture, const BatchVertex (&v)[4])
     float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
     float ua = std::min(tl->u, br->u), ub = std::max(tl->u, br->u);
     float va = std::min(tl->v, br->v), vb = std::max(tl->v, br->v);
-    SDL_Rect src{static_cast<int>(std::lround(ua * tw)), static_cast<int>(std::lround(va * th)), 0, 0};
-    src.w = static_cast<int>(std::lround(ub * tw)) - src.x;
-    src.h = static_cast<int>(std::lround(vb * th)) - src.y;
-    if (src.w <= 0 || src.h <= 0) return true;
+    PixelRect region{static_cast<int>(std::lround(ua * tw)), static_cast<int>(std::lround(va * th)), 0, 0};
+    region.w = static_cast<int>(std::lround(ub * tw)) - region.x;
+    region.h = static_cast<int>(std::lround(vb * th)) - region.y;
+    if (region.w <= 0 || region.h <= 0) return true;
     flush();  // turned quads of this run were queued before this one
-    if (flipX) src.x = texture->width() - (src.x + src.w);
-    if (flipY) src.y = texture->height() - (src.y + src.h);
-    SDL_Texture* t = renderer_.gpuTexture(texture, (flipX ? 1 : 0) | (flipY ? 2 : 0), stats_);
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    SDL_Texture* t = nullptr;
+    SDL_Rect src{region.x, region.y, region.w, region.h};
+    if (!flipX && !flipY && w == region.w && h == region.h) {
+        t = renderer_.gpuTexture(texture, stats_);
+    } else {
+        t = renderer_.blitCopy(texture, region, w, h, flipX, flipY, stats_);
+        src = {0, 0, w, h};
+    }
     if (!t) return true;
     SDL_SetTextureColorMod(t, v[0].r, v[0].g, v[0].b);
     SDL_SetTextureAlphaMod(t, v[0].a);
-    SDL_RenderCopyF(sdl_, t, &src, &dst);
+    SDL_Rect out{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
+    SDL_RenderCopy(sdl_, t, &src, &out);
     return true;
 }
 
 void SpriteBatch::flush() {
     if (vertices_.empty()) return;
-    SDL_Texture* t = renderer_.gpuTexture(current_, 0, stats_);
+    SDL_Texture* t = renderer_.gpuTexture(current_, stats_);
     if (t) {
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
+
 #include "platform/render/AssetError.hpp"
 
 namespace eng {
@@ -17,12 +19,14 @@ SDL_Surface* toArgb(SDL_Surface* s) {
 
 }  // namespace
 
-Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)) { setSurface(surface); }
+namespace {
+std::atomic<uint64_t> nextId{1};
+}
+
+Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)), id_(nextId++) { setSurface(surface); }
 
 Texture::~Texture() {
-    if (!gpuOwner_.expired())
-        for (auto& g : gpu_)
-            if (g.texture) SDL_DestroyTexture(g.texture);
+    if (gpu_ && !gpuOwner_.expired()) SDL_DestroyTexture(gpu_);
     if (surface_) SDL_FreeSurface(surface_);
 }
 

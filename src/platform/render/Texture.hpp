@@ -36,6 +36,8 @@ public:
     // more before the next draw. Takes ownership.
     void setSurface(SDL_Surface* surface);
     uint64_t version() const { return version_; }
+    // Unique for the process, unlike the address.
+    uint64_t id() const { return id_; }
 
 private:
     friend class Renderer;
@@ -44,13 +46,10 @@ private:
     std::string name_;
     int width_ = 0, height_ = 0;
     uint64_t version_ = 1;
-    // The renderer's copies: [0] as is, [1] mirrored sideways, [2] upside down,
-    // [3] both (the software renderer blits mirrored sprites from these).
-    struct Gpu {
-        SDL_Texture* texture = nullptr;
-        uint64_t version = 0;
-    };
-    mutable Gpu gpu_[4];
+    uint64_t id_;
+    // The renderer's copy and the renderer it belongs to.
+    mutable SDL_Texture* gpu_ = nullptr;
+    mutable uint64_t gpuVersion_ = 0;
     mutable std::weak_ptr<char> gpuOwner_;
 };
 

@@ -119,7 +119,8 @@ void Image::populate(SpriteBatch& batch, const Canvas&) {
         float off = std::fmod(dirSign * (c - start) + 720.0f, 360.0f);
         if (off > 1e-4f && off < sweep - 1e-4f) offsets[corners++] = off;
     }
-    std::sort(offsets, offsets + corners);
+    for (int a = 1; a < corners; ++a)  // at most four: insertion order
+        for (int b = a; b > 0 && offsets[b] < offsets[b - 1]; --b) std::swap(offsets[b], offsets[b - 1]);
     for (int k = 0; k < corners; ++k) pts[n++] = edge(start + dirSign * offsets[k]);
     pts[n++] = edge(start + dirSign * sweep);
     auto local = [&](Vec2 q) { return Vec2{r.x + (q.x + 1) * 0.5f * r.w, r.y + (q.y + 1) * 0.5f * r.h}; };

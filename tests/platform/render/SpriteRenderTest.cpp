@@ -40,6 +40,12 @@ TEST(SpriteRenderer, DrawsTheSpriteAroundItsPivotWithItsColour) {
     r.setColor({1, 0, 0, 0.5f});
     img = s.frame();
     EXPECT_NEAR(static_cast<int>(rgb(img, 196, 72) >> 16), 128, 2) << "half alpha over black";
+    r.transform().setEulerAngles({0, 0, 45});  // drawn by the turned-quad path
+    img = s.frame();
+    EXPECT_NEAR(static_cast<int>(rgb(img, 196, 72) >> 16), 128, 2) << "tinted and turned";
+    EXPECT_EQ(rgb(img, 196, 72) & 0xffff, 0u);
+    EXPECT_NE(rgb(img, 196, 61), 0u) << "a corner now points up";
+    EXPECT_EQ(rgb(img, 188, 64), 0u) << "and the old corner is empty";
 
     r.setSprite(nullptr);
     img = s.frame();
@@ -71,6 +77,8 @@ TEST(SpriteRenderer, HalfTurnsMirrorAndTurnsAboutZRotate) {
         {{180, 0, 0}, true, 160, 84, 0x0000ff, "half turn about x turns it upside down"},
         {{0, 0, 90}, false, 160, 96, 0xff0000, "quarter turn about z: the left half goes down"},
         {{0, 180, 30}, false, 166, 88, 0xff0000, "mirrored and tilted still draws"},
+        {{0, 0, 45}, false, 155, 95, 0xff0000, "an eighth turn: the left half goes to the lower left"},
+        {{0, 0, 45}, false, 165, 85, 0x0000ff, "and the right half to the upper right"},
     };
     for (const Case& c : cases) {
         Scene s;
@@ -122,4 +130,12 @@ TEST(SpriteRenderer, SpritesOfOneAtlasDrawInOneCallAndTexturesUploadOnce) {
     s.h.frame();
     EXPECT_EQ(s.stack.renderer().stats().textureUploads, 0) << "nothing uploads once warm";
     EXPECT_EQ(s.stack.renderer().stats().quads, 200);
+
+    // Scaled and mirrored copies are let go some seconds after their last use.
+    auto& mirrored = *s.engine().find("Cell")->getComponent<eng::SpriteRenderer>();
+    mirrored.setEnabled(false);
+    s.h.frames(400);
+    mirrored.setEnabled(true);
+    s.h.frame();
+    EXPECT_GT(s.stack.renderer().stats().textureUploads, 0) << "made again after a long pause";
 }
