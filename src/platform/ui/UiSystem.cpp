@@ -55,7 +55,10 @@ void layoutRecursive(GameObject& obj) {
 
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine) { graphics_.reserve(256); }
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {
+    graphics_.reserve(256);
+    walk_.reserve(256);
+}
 
 UiSystem::~UiSystem() = default;
 
@@ -93,21 +96,18 @@ void UiSystem::layout() {
 void UiSystem::collect(Canvas& canvas) {
     graphics_.clear();
     // Depth first in sibling order: the order of drawing, later on top.
-    std::array<GameObject*, 64> stack;
-    size_t top = 0;
-    stack[top++] = &canvas.gameObject();
-    while (top > 0) {
-        GameObject* o = stack[--top];
+    walk_.clear();
+    walk_.push_back(&canvas.gameObject());
+    while (!walk_.empty()) {
+        GameObject* o = walk_.back();
+        walk_.pop_back();
         if (!o->activeInHierarchy()) continue;
         for (size_t i = 0; i < o->componentCount(); ++i) {
             Component& c = o->component(i);
             if (!c.isActiveAndEnabled()) continue;
             if (auto* g = dynamic_cast<Graphic*>(&c)) graphics_.push_back(g);
         }
-        for (size_t i = o->childCount(); i-- > 0;) {
-            if (top == stack.size()) break;  // deeper than any UI we build
-            stack[top++] = o->child(i);
-        }
+        for (size_t i = o->childCount(); i-- > 0;) walk_.push_back(o->child(i));
     }
 }
 

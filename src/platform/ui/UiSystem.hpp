@@ -62,6 +62,7 @@ private:
     std::vector<Canvas*> canvases_;
     bool sorted_ = true;
     std::vector<Graphic*> graphics_;  // scratch: one canvas's graphics in drawing order
+    std::vector<GameObject*> walk_;   // scratch: objects still to visit
     std::array<PointerState, 24> pointers_{};
 };
 

@@ -157,3 +157,15 @@ TEST(PointerRouting, EachEventGoesToTheNearestObjectUpTheParentsThatHandlesIt) {
     s.tap({300, 300});
     EXPECT_EQ(log.lines.back(), "click panel") << "outside the icon the panel gets the click";
 }
+
+TEST(PointerRouting, EveryElementOfABigPageTakesPointers) {
+    vtest::UiScene s;
+    vtest::PointerLog log;
+    // A level list of 150 cells, 10 to a row.
+    for (int i = 0; i < 150; ++i)
+        s.panel("Cell" + std::to_string(i), {-900.0f + (i % 10) * 180, 450.0f - (i / 10) * 60}, {170, 50})
+            .addComponent<vtest::PointerRecorder>(&log, std::to_string(i));
+    s.tap({-900.0f, 450.0f});
+    s.tap({-900.0f + 9 * 180, 450.0f - 14 * 60});
+    EXPECT_EQ(log.lines, (Lines{"down 0", "up 0", "click 0", "down 149", "up 149", "click 149"}));
+}
