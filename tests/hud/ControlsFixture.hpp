@@ -96,9 +96,6 @@ protected:
         cam.transform().setPosition({0, 0, -10});
         cam.addComponent<eng::Camera>().setOrthographicSize(5);
 
-        player = &h.make("_Player");
-        reload = &player->addComponent<FakeReload>();
-
         eng::GameObject& canvases = h.make("Canvases");
         canvasPanel = &h.make("CanvasPanel", &canvases);
         canvasPanel->addComponent<eng::Canvas>();
@@ -106,7 +103,12 @@ protected:
     ~ControlsFixture() override { vastyn::InterfaceController::clickAvailable = true; }
 
     // Builds the controls with recognisable sprites; the magazine is wired.
+    // Without a hero, a stand-in "_Player" that can reload.
     void build(vastyn::ControlsTuning tuning = {}) {
+        if (!player) {
+            player = &h.make("_Player");
+            reload = &player->addComponent<FakeReload>();
+        }
         vastyn::HudArt art;
         art.moveFieldUp = namedSprite("field up");
         art.moveFieldDown = namedSprite("field down");
