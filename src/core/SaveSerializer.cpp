@@ -189,6 +189,8 @@ std::string describe(const Value& v) {
 
 class Binder {
 public:
+    explicit Binder(const Graph& g) : levels_(g.size()), weapons_(g.size()), modules_(g.size()) {}
+
     const Object& root(const Graph& g, const char* className) {
         const Object* r = g.root();
         if (r->kind != ObjectKind::Class) fail(*r, "the root object is not a class record");
@@ -303,7 +305,7 @@ public:
         const Object* o = classObject(
             v, owner, [slot] { return "slot " + std::to_string(slot) + " of the levels list"; },
             SaveSerializer::kLevelsInfoClass);
-        auto& known = levels_[o];
+        auto& known = levels_[o->index];
         if (!known) {
             known = std::make_shared<LevelsInfo>();
             known->isFirstGame = boolean(*o, "isFirstGame");
@@ -317,7 +319,7 @@ public:
     std::shared_ptr<WeaponsInfo> weaponsInfo(const Value& v, const Object& owner) {
         if (v.isNull()) return nullptr;
         const Object* o = classObject(v, owner, "a weapons map value", SaveSerializer::kWeaponsInfoClass);
-        auto& known = weapons_[o];
+        auto& known = weapons_[o->index];
         if (!known) {
             known = std::make_shared<WeaponsInfo>();
             known->buy = boolean(*o, "buy");
@@ -342,7 +344,7 @@ private:
     std::shared_ptr<std::vector<bool>> modules(const Object& weapon) {
         const Object* a = object(weapon, "modules", ObjectKind::Array, "an array of Boolean");
         if (!a) return nullptr;
-        auto& known = modules_[a];
+        auto& known = modules_[a->index];
         if (!known) {
             known = std::make_shared<std::vector<bool>>();
             known->reserve(a->values.size());
@@ -357,14 +359,14 @@ private:
         return known;
     }
 
-    // The same object read twice stays one object, as it was when written.
-    std::unordered_map<const Object*, std::shared_ptr<LevelsInfo>> levels_;
-    std::unordered_map<const Object*, std::shared_ptr<WeaponsInfo>> weapons_;
-    std::unordered_map<const Object*, std::shared_ptr<std::vector<bool>>> modules_;
+    // The same object read twice stays one object, as it was when written. By object index.
+    std::vector<std::shared_ptr<LevelsInfo>> levels_;
+    std::vector<std::shared_ptr<WeaponsInfo>> weapons_;
+    std::vector<std::shared_ptr<std::vector<bool>>> modules_;
 };
 
 SaveGameData bindSaveGameData(const Graph& g) {
-    Binder b;
+    Binder b(g);
     const Object& r = b.root(g, SaveSerializer::kSaveGameDataClass);
     SaveGameData d;
     d.dataCurrentPassedLevel = Binder::int32(r, "dataCurrentPassedLevel");
@@ -393,7 +395,7 @@ SaveGameData bindSaveGameData(const Graph& g) {
 }
 
 SaveDataSettings bindSaveDataSettings(const Graph& g) {
-    Binder b;
+    Binder b(g);
     const Object& r = b.root(g, SaveSerializer::kSaveDataSettingsClass);
     SaveDataSettings d;
     if (const Value* v = r.member("dataLanguage")) d.dataLanguage = Binder::string(*v, r, "member dataLanguage");
@@ -409,7 +411,7 @@ std::string stringKey(const Value& k, const Object& pair) {
 }
 
 SaveDataViewAds bindSaveDataViewAds(const Graph& g) {
-    Binder b;
+    Binder b(g);
     const Object& r = b.root(g, SaveSerializer::kSaveDataViewAdsClass);
     SaveDataViewAds d;
     d.dataDictionaryLastSaveTime = Binder::map<std::string, std::optional<std::string>>(

@@ -1,5 +1,6 @@
 #include "platform/nrbf/NrbfReader.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
@@ -103,15 +104,16 @@ public:
                 default: reject(code, "at the top level of the stream");
             }
         }
+        sortIds();
         resolve();
-        auto root = ids_.find(rootId);
-        if (root == ids_.end()) {
+        Object* root = find(rootId);
+        if (!root) {
             throw Failure{0, "SerializedStreamHeader",
                           "the header names root object " + std::to_string(rootId) +
                               ", which the file does not define"};
         }
         checkGraph();
-        g_.setRoot(root->second);
+        g_.setRoot(root);
         return std::move(g_);
     }
 
@@ -270,12 +272,11 @@ private:
         if (id == 0) fail("object id 0 is not allowed");
         if (id < 0 && kind != ObjectKind::Class) fail("a negative object id for something that is not a struct");
         if (id < 0 && topLevel) fail("a struct (negative object id) cannot stand at the top level");
-        if (ids_.count(id) != 0) fail("object id " + std::to_string(id) + " is used twice");
         Object& o = g_.addObject(kind);
         o.id = id;
         o.record = type;
         o.offset = ctxStart_;
-        ids_.emplace(id, &o);
+        ids_.emplace_back(id, &o);  // checked for repeats once all are read
         return o;
     }
 
@@ -513,28 +514,44 @@ private:
     }
 
     // --- after reading -----------------------------------------------------------------
+    void sortIds() {
+        // Stable, so of two objects with one id the later one is named.
+        std::stable_sort(ids_.begin(), ids_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 1; i < ids_.size(); ++i) {
+            if (ids_[i].first == ids_[i - 1].first) {
+                const Object& o = *ids_[i].second;
+                throw Failure{o.offset, std::string(recordName(o.record)),
+                              "object id " + std::to_string(o.id) + " is used twice"};
+            }
+        }
+    }
+    Object* find(std::int32_t id) const {
+        auto it = std::lower_bound(ids_.begin(), ids_.end(), id, [](const auto& e, std::int32_t v) { return e.first < v; });
+        return it != ids_.end() && it->first == id ? it->second : nullptr;
+    }
+
     void resolve() {
         for (const auto& p : pending_) {
-            auto it = ids_.find(p.id);
-            if (it == ids_.end()) {
+            Object* target = find(p.id);
+            if (!target) {
                 throw Failure{p.offset, "MemberReference",
                               "it refers to object " + std::to_string(p.id) +
                                   ", which the file does not define"};
             }
-            if (it->second->id < 0) {
+            if (target->id < 0) {
                 // The reference writer puts structs in place and never refers to them;
                 // a reference to one would also make the writer copy it at every use.
                 throw Failure{p.offset, "MemberReference",
                               "it refers to object " + std::to_string(p.id) +
                                   ", a struct written in place, which nothing may refer to"};
             }
-            if (!meets(*it->second, p.expect)) {
+            if (!meets(*target, p.expect)) {
                 throw Failure{p.offset, "MemberReference",
-                              "it refers to " + std::string(kindName(*it->second)) + " (object " +
+                              "it refers to " + std::string(kindName(*target)) + " (object " +
                                   std::to_string(p.id) + ") where " + std::string(expectName(p.expect)) +
                                   " belongs"};
             }
-            p.owner->values[p.slot].object = it->second;
+            p.owner->values[p.slot].object = target;
         }
     }
 
@@ -594,7 +611,7 @@ private:
     std::size_t records_ = 0;
     std::size_t slots_ = 0;
     Graph g_;
-    std::unordered_map<std::int32_t, Object*> ids_;
+    std::vector<std::pair<std::int32_t, Object*>> ids_;
     std::unordered_map<std::int32_t, std::shared_ptr<const ClassInfo>> metadata_;
     std::unordered_map<std::int32_t, std::string> libraries_;
     struct Pending {

@@ -1,6 +1,7 @@
 #include "platform/nrbf/NrbfWriter.hpp"
 
 #include <deque>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -9,15 +10,12 @@ namespace {
 
 class Emitter {
 public:
-    explicit Emitter(const Graph& g) : g_(g) {
-        out_.reserve(16 * 1024);
-        ids_.reserve(2 * g.size());
-    }
+    explicit Emitter(const Graph& g) : g_(g), objectIds_(g.size(), 0) { out_.reserve(16 * 1024); }
 
     std::vector<std::uint8_t> run() {
         const Object* root = g_.root();
         bool isNew = false;
-        const std::int32_t rootId = idOf(root, isNew);
+        const std::int32_t rootId = idOf(*root, isNew);
         u8(static_cast<std::uint8_t>(RecordType::SerializedStreamHeader));
         i32(rootId);
         i32(-1);  // no headers
@@ -27,7 +25,7 @@ public:
         while (!queue_.empty()) {
             const Object* o = queue_.front();
             queue_.pop_front();
-            const std::int32_t id = ids_.at(o);
+            const std::int32_t id = objectIds_[o->index];
             if (o->kind == ObjectKind::Array) {
                 array(*o, id);
             } else if (o->kind == ObjectKind::Class) {
@@ -44,23 +42,27 @@ private:
     // Ids as the reference serializer deals them out: every lookup of an object
     // uses up a number, even when the object already has one, unless it is the
     // very object looked up last. Structs take the next number, negated.
-    std::int32_t idOf(const void* key, bool& isNew) {
-        if (key == previous_) {
+    std::int32_t idOf(const Object& o, bool& isNew) {
+        if (&o == previous_) {
             isNew = false;
             return previousId_;
         }
+        if (o.index >= objectIds_.size() || &g_.at(o.index) != &o) {
+            throw std::invalid_argument("NrbfWriter: an object of another graph");
+        }
         const std::int32_t candidate = next_++;
-        auto [it, inserted] = ids_.try_emplace(key, candidate);
-        isNew = inserted;
-        previous_ = key;
-        previousId_ = it->second;
-        return it->second;
+        std::int32_t& id = objectIds_[o.index];
+        isNew = id == 0;
+        if (isNew) id = candidate;
+        previous_ = &o;
+        previousId_ = id;
+        return id;
     }
     std::int32_t structId() { return -(next_++); }
 
     std::int32_t schedule(const Object& o) {
         bool isNew = false;
-        const std::int32_t id = idOf(&o, isNew);
+        const std::int32_t id = idOf(o, isNew);
         if (isNew) queue_.push_back(&o);
         return id;
     }
@@ -69,9 +71,11 @@ private:
         if (name.empty()) return 0;
         auto it = libraryIds_.find(name);
         if (it != libraryIds_.end()) return it->second;
+        // A library counts as one more object looked up.
         const std::string& key = libraryKeys_.emplace_back(name);
-        bool isNew = false;
-        const std::int32_t id = idOf(&key, isNew);
+        const std::int32_t id = next_++;
+        previous_ = &key;
+        previousId_ = id;
         libraryIds_.emplace(name, id);
         u8(static_cast<std::uint8_t>(RecordType::BinaryLibrary));
         i32(id);
@@ -134,7 +138,7 @@ private:
     void objectValue(const Object& o) {
         if (o.kind == ObjectKind::String) {
             bool isNew = false;
-            const std::int32_t id = idOf(&o, isNew);
+            const std::int32_t id = idOf(o, isNew);
             if (isNew) {
                 stringRecord(o, id);
             } else {
@@ -272,7 +276,7 @@ private:
 
     const Graph& g_;
     std::vector<std::uint8_t> out_;
-    std::unordered_map<const void*, std::int32_t> ids_;
+    std::vector<std::int32_t> objectIds_;  // by object index; 0 = none yet
     std::int32_t next_ = 1;
     const void* previous_ = nullptr;
     std::int32_t previousId_ = 0;
