@@ -8,9 +8,20 @@
 #include "house/HouseInfo.hpp"
 #include "house/HouseMapLoader.hpp"
 #include "house/HouseValidator.hpp"
+#include "house/HouseZones.hpp"
+#include "house/JumpIntoThePit.hpp"
+#include "house/ManualLadderDown.hpp"
+#include "house/ManualLadderUp.hpp"
 #include "house/Platform.hpp"
 #include "house/Stairs.hpp"
+#include "house/StairsDoubleEnterColl.hpp"
+#include "house/StairsEnterColl.hpp"
+#include "house/StairsEnterCollForward.hpp"
+#include "house/StaitsCenterColl.hpp"
 #include "house/StartPlayerPlatform.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/render/Assets.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 
 namespace vastyn {
 namespace {
@@ -41,6 +52,19 @@ void addPlank(eng::GameObject& parent, const std::string& name, eng::Vec2 a, eng
     eng::Vec2 center = (a + b) * 0.5f - normal * (thickness / 2);
     HouseColliders::addBox(parent, name, center, {d.length(), thickness}, angle * eng::kRad2Deg, layer);
 }
+
+// A trigger over `rect` (world units) as a child of `parent`, on the zones' layer.
+eng::GameObject& addZone(eng::GameObject& parent, const std::string& name, const HouseMap::Rect& rect, int layer) {
+    eng::GameObject& zone = parent.createChild(name);
+    const eng::Vec3 origin = parent.transform().position();
+    zone.transform().setLocalPosition({rect.centerX() - origin.x, (rect.bottom + rect.top) / 2 - origin.y, 0});
+    zone.setLayer(layer);
+    zone.addComponent<eng::BoxCollider2D>(eng::Vec2{rect.width(), rect.top - rect.bottom}).setTrigger(true);
+    return zone;
+}
+
+// Drawn over the house's own pictures, under the hero.
+constexpr int kOrderLadderHighlight = 30;
 
 void addRect(eng::GameObject& parent, const std::string& name, const HouseMap::Rect& r, int layer) {
     eng::Vec3 origin = parent.transform().position();
@@ -78,8 +102,10 @@ HouseLayout HouseLayoutBuilder::build(eng::Engine& engine, const HouseMap& map, 
 
     // Flights.
     eng::GameObject& stairsGroup = root.createChild("Stairs");
+    std::vector<eng::GameObject*> flightObjects(map.flights.size(), nullptr);
     for (const HouseMap::Flight* s : byStoreyThenLeft(map.flights)) {
         eng::GameObject& o = stairsGroup.createChild("Stairs" + std::to_string(s->id));
+        flightObjects[static_cast<size_t>(s - map.flights.data())] = &o;
         float y0 = HouseMap::storeyY(s->storey);
         float originX = s->rect.centerX();
         o.transform().setLocalPosition({originX, y0, 0});
@@ -115,8 +141,10 @@ HouseLayout HouseLayoutBuilder::build(eng::Engine& engine, const HouseMap& map, 
 
     // Drops through pits.
     eng::GameObject& pitsGroup = root.createChild("Pits");
+    std::vector<eng::GameObject*> pitObjects(map.pits.size(), nullptr);
     for (const HouseMap::Pit* p : byStoreyThenLeft(map.pits)) {
         eng::GameObject& o = pitsGroup.createChild("Pit" + std::to_string(p->id));
+        pitObjects[static_cast<size_t>(p - map.pits.data())] = &o;
         eng::Vec2 edge{p->edgeX(), HouseMap::storeyY(p->storey)};
         eng::Vec2 land{p->landX, HouseMap::storeyY(p->toStorey)};
         o.transform().setLocalPosition({edge.x, edge.y, 0});
@@ -132,13 +160,85 @@ HouseLayout HouseLayoutBuilder::build(eng::Engine& engine, const HouseMap& map, 
         ++numberStairs;
     }
 
-    // Ladders, doors and bookcases are placed here; their zones and behaviour
-    // come from the parts of the game that own them.
+    // Ladders: the highlight shown while the hero stands at either end.
+    eng::SpritePtr highlight;
+    if (auto* assets = engine.service<eng::Assets>()) highlight = assets->sprite("house", "house_ladder_highlight");
     eng::GameObject& laddersGroup = root.createChild("Ladders");
+    std::vector<eng::GameObject*> ladderObjects;
     for (const auto& l : map.ladders) {
         eng::GameObject& o = laddersGroup.createChild("Ladder" + std::to_string(l.id));
-        o.transform().setLocalPosition({l.x(), l.rect.bottom, 0});
+        o.transform().setLocalPosition({l.x(), HouseMap::storeyY(l.storey), 0});
+        eng::GameObject& picture = o.createChild("SpriteRenderer");
+        // The picture is one storey tall; a ladder through more is stretched.
+        picture.transform().setLocalScale({1, static_cast<float>(l.topStorey - l.storey), 1});
+        picture.addComponent<eng::SpriteRenderer>().setSortingOrder(kOrderLadderHighlight);
+        ladderObjects.push_back(&o);
     }
+
+    // The zones that move the hero between floors.
+    const int zoneLayer = layers.zones;
+    const int onLowerRamp = layers.feetOnLowerRamp;
+    const int onUpperRamp = layers.feetOnUpperRamp;
+    for (const HouseZones::Zone& z : HouseZones::layout(map)) {
+        switch (z.kind) {
+            case HouseZones::Kind::StairsEnd:
+            case HouseZones::Kind::StairsEndForward: {
+                eng::GameObject& o = addZone(*flightObjects[z.flight], z.upStairs ? "EnterUp" : "EnterDown", z.rect, zoneLayer);
+                const std::vector<int> masks{z.upStairs ? onUpperRamp : onLowerRamp};
+                if (z.kind == HouseZones::Kind::StairsEnd) {
+                    auto& c = o.addComponent<StairsEnterColl>();
+                    c.layerMasks = masks;
+                    c.upStairs = z.upStairs;
+                } else {
+                    auto& c = o.addComponent<StairsEnterCollForward>();
+                    c.layerMasks = masks;
+                    c.upStairs = z.upStairs;
+                }
+                break;
+            }
+            case HouseZones::Kind::StairsDouble: {
+                eng::GameObject& o = addZone(*flightObjects[z.flight], "EnterDouble", z.rect, zoneLayer);
+                auto& c = o.addComponent<StairsDoubleEnterColl>();
+                c.goStairsUp = flightObjects[z.flight];
+                c.goStairsDown = flightObjects[z.flightDown];
+                // Up: onto the next flight's lower ramp; down: onto this one's upper ramp.
+                c.layerMasks = {onLowerRamp, onUpperRamp};
+                break;
+            }
+            case HouseZones::Kind::StairsCenter: {
+                eng::GameObject& o = addZone(*flightObjects[z.flight], "Center", z.rect, zoneLayer);
+                o.addComponent<StaitsCenterColl>().layerMasks = {onUpperRamp, onLowerRamp};
+                break;
+            }
+            case HouseZones::Kind::LadderUp:
+            case HouseZones::Kind::LadderDown: {
+                const HouseMap::Ladder& l = map.ladders[z.ladder];
+                const bool up = z.kind == HouseZones::Kind::LadderUp;
+                eng::GameObject& o = addZone(*ladderObjects[z.ladder], up ? "ZoneUp" : "ZoneDown", z.rect, zoneLayer);
+                const eng::Vec2 foot{l.x(), HouseMap::storeyY(l.storey)};
+                const eng::Vec2 top{l.x(), HouseMap::storeyY(l.topStorey)};
+                ManualLadder& c = up ? static_cast<ManualLadder&>(o.addComponent<ManualLadderUp>())
+                                     : static_cast<ManualLadder&>(o.addComponent<ManualLadderDown>());
+                c.spriteSelectLadder = highlight;
+                c.startPosition = up ? foot : top;
+                c.endPosition = up ? top : foot;
+                c.goPlatrofm = floorObjects[static_cast<size_t>(up ? l.topStorey : l.storey)];
+                break;
+            }
+            case HouseZones::Kind::Pit: {
+                const HouseMap::Pit& p = map.pits[z.pit];
+                eng::GameObject& o = addZone(*pitObjects[z.pit], "Zone", z.rect, zoneLayer);
+                auto& c = o.addComponent<JumpIntoThePit>();
+                c.p1 = HouseZones::pitArc(p);
+                c.p2 = {p.landX, HouseMap::storeyY(p.toStorey)};
+                c.goPlatform = floorObjects[static_cast<size_t>(p.toStorey)];
+                break;
+            }
+        }
+    }
+
+    // Doors and bookcases are placed here; their behaviour comes from the
+    // parts of the game that own them.
     eng::GameObject& doorsGroup = root.createChild("Doors");
     for (const auto& d : map.doors) {
         eng::GameObject& o = doorsGroup.createChild(d.name.empty() ? "Door" + std::to_string(d.id) : d.name);

@@ -45,7 +45,7 @@ struct HouseMap {
     struct Flight : Object {
         // Flat ends that carry the ramps' walkers a little past the entry, so
         // they are never left over a slab they do not stand on.
-        static constexpr float kApron = 1.0f;
+        static constexpr float kApron = 2.0f;
         int storey = 0;
         int topStorey = 0;   // where its top edge snapped; must be storey + 1
         float topError = 0;

@@ -36,7 +36,7 @@ HouseTuning HouseTuning::parse(const std::string& text, const std::string& file,
         {"feetOnUpperRamp", &l.feetOnUpperRamp}, {"floorSlab", &l.floorSlab},
         {"stairsLowerRamp", &l.stairsLowerRamp}, {"stairsUpperRamp", &l.stairsUpperRamp},
         {"stairsLanding", &l.stairsLanding},     {"wall", &l.wall},
-        {"scenery", &l.scenery}};
+        {"scenery", &l.scenery},                 {"zones", &l.zones}};
     if (const json* s = section("physicsLayers")) {
         for (auto& [key, value] : s->items()) {
             auto it = layerKeys.find(key);
@@ -87,7 +87,7 @@ void HouseTuning::applyLayers(eng::PhysicsWorld& world) const {
         {l.feetOnUpperRamp, "FeetOnUpperRamp"}, {l.floorSlab, "FloorSlab"},
         {l.stairsLowerRamp, "StairsLowerRamp"}, {l.stairsUpperRamp, "StairsUpperRamp"},
         {l.stairsLanding, "StairsLanding"},     {l.wall, "Wall"},
-        {l.scenery, "Scenery"}};
+        {l.scenery, "Scenery"},                 {l.zones, "Zones"}};
     for (auto& [layer, name] : names) world.setLayerName(layer, name);
 
     const int house[] = {l.floorSlab, l.stairsLowerRamp, l.stairsUpperRamp, l.stairsLanding, l.wall};
@@ -99,6 +99,10 @@ void HouseTuning::applyLayers(eng::PhysicsWorld& world) const {
     feet(l.feetOnLowerRamp, {l.stairsLowerRamp, l.stairsLanding, l.wall});
     feet(l.feetOnUpperRamp, {l.stairsUpperRamp, l.stairsLanding, l.wall});
     for (int other = 0; other < 32; ++other) world.setLayerCollision(l.scenery, other, false);
+    // Only the feet may leave a zone: the zones act on whatever leaves them.
+    for (int other = 0; other < 32; ++other)
+        world.setLayerCollision(l.zones, other,
+                                other == l.feetOnFloor || other == l.feetOnLowerRamp || other == l.feetOnUpperRamp);
 }
 
 HouseTuning HouseTuning::load(const std::filesystem::path& path, const std::string& displayName,

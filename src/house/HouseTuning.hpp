@@ -24,6 +24,7 @@ struct HouseTuning {
         int stairsLanding = 11;
         int wall = 15;
         int scenery = 16;
+        int zones = 18;           // stair, ladder and pit zones: the hero's feet alone touch them
     };
     struct Geometry {
         float slabThickness = 0.5f;
@@ -39,7 +40,8 @@ struct HouseTuning {
                             std::vector<std::string>& errors);
     // Names the layers and sets which of them touch: feet on a floor stand on
     // slabs, feet on a flight on its ramps and landings, every foot meets walls,
-    // and scenery is for shots alone. Pairs with other layers are left alone.
+    // scenery is for shots alone, and the zones meet the feet and nothing else.
+    // Other pairs are left alone.
     void applyLayers(eng::PhysicsWorld& world) const;
 
     static HouseTuning parse(const std::string& text, const std::string& displayName,

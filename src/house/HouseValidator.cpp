@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "house/HouseZones.hpp"
+
 namespace vastyn {
 namespace {
 
@@ -42,6 +44,7 @@ public:
         heroStart();
         solids();
         spacing();
+        zones();
         connected();
         walls();
     }
@@ -132,7 +135,7 @@ private:
                 if (f && (!onFloor(f, s.rect.left) || !onFloor(f, s.rect.right) || !onFloor(f, s.apronEndX())))
                     error(s, "Stairs", "reaches beyond the floor of storey " + std::to_string(storey) +
                                            " (the floor must go on " + num(HouseMap::Flight::kApron) +
-                                           " unit past the entry)");
+                                           " units past the entry)");
             }
             float run = s.rect.width() - s.landingWidth;
             if (s.landingWidth < HouseValidator::kMinLandingWidth)
@@ -276,6 +279,52 @@ private:
                           "; keep them at least " + num(HouseValidator::kMinSpacing) + " apart" +
                           (a.flight && b.flight ? " or stack the flights on one spot, running the same way" : ""));
             }
+    }
+
+    // The zones of a storey never overlap: disabling the feet inside one zone
+    // reports its exit at once, and two zones at one spot would both act. Nor
+    // does anyone land from a pit or a hatch where a zone would catch him.
+    void zones() {
+        const std::vector<HouseZones::Zone> zones = HouseZones::layout(map_);
+        auto idOf = [&](const HouseZones::Zone& z) -> const HouseMap::Object& {
+            if (z.ladder != HouseZones::kNone) return map_.ladders[z.ladder];
+            if (z.pit != HouseZones::kNone) return map_.pits[z.pit];
+            return map_.flights[z.flight];
+        };
+        auto typeOf = [](const HouseZones::Zone& z) {
+            return z.ladder != HouseZones::kNone ? "Ladder" : z.pit != HouseZones::kNone ? "Pit" : "Stairs";
+        };
+        for (size_t i = 0; i < zones.size(); ++i)
+            for (size_t j = i + 1; j < zones.size(); ++j) {
+                const auto& a = zones[i].rect;
+                const auto& b = zones[j].rect;
+                if (a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top)
+                    error(idOf(zones[j]), typeOf(zones[j]),
+                          std::string("its ") + zones[j].what() + " overlaps the " + zones[i].what() + " of object " +
+                              std::to_string(idOf(zones[i]).id) + " (" + typeOf(zones[i]) + ") at x " +
+                              num(zones[i].x()) + "; move them apart");
+            }
+        struct Landing {
+            const HouseMap::Object* obj;
+            const char* type;
+            int storey;
+            float x;
+        };
+        std::vector<Landing> landings;
+        for (const auto& p : map_.pits) landings.push_back({&p, "Pit", p.toStorey, p.landX});
+        for (const auto& d : map_.doors)
+            if (d.fall) landings.push_back({&d, "Door", d.storey, d.landX});
+        for (const Landing& l : landings) {
+            const float y = HouseMap::storeyY(l.storey);
+            for (const auto& z : zones) {
+                const float reach = z.rect.width() / 2 + HouseZones::kFeetRadius;
+                if (y > z.rect.bottom && y < z.rect.top && std::fabs(l.x - z.x()) < reach)
+                    error(*l.obj, l.type,
+                          "lands at x " + num(l.x) + ", inside the " + z.what() + " of object " +
+                              std::to_string(idOf(z).id) + " (" + typeOf(z) + "); land at least " + num(reach) +
+                              " units from x " + num(z.x()));
+            }
+        }
     }
 
     void connected() {

@@ -6,9 +6,8 @@ namespace vastyn {
 
 class PlayerInfo;
 
-// The hero's record on `_Player`. PlayerInfo belongs to the hero's library, which
-// builds on this one; flights only hand the pointer on, so they know it by name.
-// None while the hero's library has not been linked in.
+// The hero's record on `_Player`, which flights hand on to the zombies; none
+// while there is no hero.
 PlayerInfo* findPlayerInfo(eng::Engine& engine);
 
 }  // namespace vastyn

@@ -165,7 +165,7 @@ TEST(Content, BrokenLevelListsAndTuningNameTheFileAndKey) {
 
     const std::string layers =
         R"("feetOnFloor": 12, "feetOnLowerRamp": 13, "feetOnUpperRamp": 14, "floorSlab": 8, "stairsLowerRamp": 9,
-           "stairsUpperRamp": 10, "stairsLanding": 11, "wall": 15)";
+           "stairsUpperRamp": 10, "stairsLanding": 11, "wall": 15, "zones": 18)";
     const Case tuning[] = {
         {"{\"physicsLayers\": {" + layers + ", \"scenery\": 16}, \"houseGeometry\": {\"slabThickness\": 0.5, "
          "\"rampThickness\": 0.25}, \"zombies\": {}}",
