@@ -91,13 +91,19 @@ eng::GameObject& buildHeroTemplate(eng::Engine& engine, const HeroTuning& tuning
     return player;
 }
 
-eng::GameObject& buildHero(eng::Engine& engine, const HeroTuning& tuning, const HouseTuning& house) {
+eng::GameObject& buildHero(eng::Engine& engine, const HeroTuning& tuning, const HouseTuning& house,
+                           const std::function<void(eng::GameObject&)>& dressTemplate) {
     tuning.applyLayers(eng::PhysicsWorld::install(engine), house);
     eng::GameObject& dynamic = findOrCreate(engine, nullptr, "DYNAMIC");
     eng::GameObject& group = findOrCreate(engine, &dynamic, "Player");
     eng::GameObject& indicator = findOrCreate(engine, &group, "IndicatorDispersion");
     indicator.setActive(false);
-    return engine.instantiate(buildHeroTemplate(engine, tuning, HeroArt::load(engine)));
+    eng::GameObject* player = engine.findTemplate(hero::kPlayer);
+    if (!player) {
+        player = &buildHeroTemplate(engine, tuning, HeroArt::load(engine));
+        if (dressTemplate) dressTemplate(*player);
+    }
+    return engine.instantiate(*player);
 }
 
 }  // namespace vastyn

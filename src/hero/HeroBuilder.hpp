@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "hero/HeroTuning.hpp"
 #include "house/HouseTuning.hpp"
 #include "platform/core/Core.hpp"
@@ -25,7 +27,10 @@ eng::GameObject& buildHeroTemplate(eng::Engine& engine, const HeroTuning& tuning
 
 // Puts the hero into the level scene: a copy of the template (art from the
 // Assets service) as the root object "_Player", the spread indicator
-// "DYNAMIC/Player/IndicatorDispersion", and the layer rules of his body collider.
-eng::GameObject& buildHero(eng::Engine& engine, const HeroTuning& tuning = {}, const HouseTuning& house = {});
+// "DYNAMIC/Player/IndicatorDispersion", and the layer rules of his body
+// collider. `dressTemplate` runs once, when the template is first built, for
+// the later parts of the hero (actions, health, animation) to add theirs.
+eng::GameObject& buildHero(eng::Engine& engine, const HeroTuning& tuning = {}, const HouseTuning& house = {},
+                           const std::function<void(eng::GameObject&)>& dressTemplate = {});
 
 }  // namespace vastyn

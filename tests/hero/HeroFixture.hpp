@@ -82,8 +82,7 @@ protected:
     // `dress` adds to his template what later parts of the game would.
     void buildLevel(float x = 0, bool floor = true, const std::function<void(eng::GameObject&)>& dress = {}) {
         if (floor) slab("Floor", {-20, 0}, {20, 0}, house.physicsLayers.floorSlab);
-        if (dress) dress(vastyn::buildHeroTemplate(h.engine(), tuning, {}));
-        hero = &vastyn::buildHero(h.engine(), tuning, house);
+        hero = &vastyn::buildHero(h.engine(), tuning, house, dress);
         hero->transform().setPosition({x, 0, 0});
         player = hero;
         build();
