@@ -107,7 +107,12 @@ void UiSystem::collect(Canvas& canvas) {
             if (!c.isActiveAndEnabled()) continue;
             if (auto* g = dynamic_cast<Graphic*>(&c)) graphics_.push_back(g);
         }
-        for (size_t i = o->childCount(); i-- > 0;) walk_.push_back(o->child(i));
+        for (size_t i = o->childCount(); i-- > 0;) {
+            GameObject* child = o->child(i);
+            // A canvas inside a canvas draws in its own turn, not twice.
+            if (auto* inner = child->getComponent<Canvas>(); inner && inner->isActiveAndEnabled()) continue;
+            walk_.push_back(child);
+        }
     }
 }
 
