@@ -49,7 +49,10 @@ bool parseDegree(const std::string& t, int& degree, int& accidental) {
 std::vector<std::string> tokens(const JsonCursor& c) {
     std::string text;
     if (c.isArray()) {
-        for (size_t i = 0; i < c.size(); ++i) text += " " + c.at(i).string();
+        for (size_t i = 0; i < c.size(); ++i) {
+            text += ' ';
+            text += c.at(i).string();
+        }
     } else {
         text = c.string();
     }
