@@ -64,3 +64,14 @@ TEST(Layout, MovingTheTransformDirectlyBecomesTheAnchoredPosition) {
     EXPECT_EQ(r.anchoredPosition(), (Vec2{300, 200}));
     EXPECT_EQ(centre(r), (Vec2{75, 50}));
 }
+
+TEST(Layout, ACanvasInsideACanvasDrawsOnceInItsOwnTurn) {
+    vtest::UiScene s;
+    s.panel("Back", {0, 0}, {400, 400}).getComponent<eng::Image>()->setColor({1, 0, 0, 1});
+    eng::GameObject& inner = s.element("Popup", {0, 0}, {0, 0});
+    inner.addComponent<eng::Canvas>().setSortingOrder(-5);
+    s.panel("Front", {0, 0}, {200, 200}, &inner).getComponent<eng::Image>()->setColor({0, 0, 1, 1});
+    auto img = s.frame();
+    EXPECT_EQ(s.stack.renderer().stats().quads, 2);
+    EXPECT_EQ(vtest::rgb(img, 240, 135), 0xff0000u) << "the inner canvas's order puts it below";
+}
