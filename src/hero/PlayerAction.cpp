@@ -103,11 +103,15 @@ void PlayerAction::ReleaseFromLadder() {
 eng::Sequence PlayerAction::CoroutineLadderUp(eng::Vec2 startPos, eng::Vec2 endPos, int platform) {
     StartLadder(spriteAnimStartAscentLadder, startPos);
     size_t k = 0;
-    while (transform().position().y < endPos.y) {
+    // Counted here rather than read back: the body's round trip through the
+    // physics may shave a hair off each step.
+    eng::Vec2 p = startPos;
+    while (p.y < endPos.y) {
         co_await eng::WaitForSeconds{kLadderStepSeconds};
         if (k < spriteAnimAscentLadder.size()) setBodySprite(spriteAnimAscentLadder[k]);
         k = 1 - k;
-        place(transform().position().xy() + eng::Vec2{0, kLadderStep});
+        p.y += kLadderStep;
+        place(p);
     }
     place(endPos);
     setBodySprite(spriteAnimEndAscentLadder);
