@@ -53,7 +53,9 @@ public:
 
     // Figures of the last frame drawn.
     const RenderStats& stats() const { return last_; }
-    // The last frame's pixels (the whole output, bars included).
+    // The drawn pixels (the whole output, bars included): headless, the last
+    // frame's; in a window, what the renderer holds now, so read them between
+    // draw() and the frame being shown.
     PixelImage capture() const;
     // Writes the last frame as a PNG; throws AssetError naming the file when it cannot.
     void saveScreenshot(const std::filesystem::path& file) const;
