@@ -1,0 +1,144 @@
+#include "scenes/ContentReader.hpp"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace vastyn {
+
+std::optional<ContentReader::Json> ContentReader::read(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) {
+        errors_.push_back(file_ + ": cannot be read (" + path.string() + ")");
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        Json doc = Json::parse(text.str());
+        if (!doc.is_object()) {
+            errors_.push_back(file_ + ": must hold a JSON object");
+            return std::nullopt;
+        }
+        return doc;
+    } catch (const Json::parse_error& e) {
+        errors_.push_back(file_ + ": not valid JSON (" + e.what() + ")");
+        return std::nullopt;
+    }
+}
+
+void ContentReader::error(const std::string& where, const std::string& what) {
+    errors_.push_back(file_ + ": " + (where.empty() ? "" : where + ": ") + what);
+}
+
+std::string ContentReader::join(const std::string& where, const std::string& key) {
+    return where.empty() ? key : where + "." + key;
+}
+
+bool ContentReader::isObject(const Json& j, const std::string& where) {
+    if (j.is_object()) return true;
+    error(where, "must be an object");
+    return false;
+}
+
+void ContentReader::onlyKeys(const Json& obj, std::initializer_list<const char*> keys, const std::string& where) {
+    if (!obj.is_object()) return;
+    for (auto it = obj.begin(); it != obj.end(); ++it) {
+        bool known = false;
+        for (const char* k : keys) known = known || it.key() == k;
+        if (!known) error(where, "unknown key \"" + it.key() + "\"");
+    }
+}
+
+std::string ContentReader::string(const Json& obj, const char* key, const std::string& where, bool required,
+                                  std::string fallback) {
+    auto it = obj.find(key);
+    if (it == obj.end()) {
+        if (required) error(where, "\"" + std::string(key) + "\" is missing");
+        return fallback;
+    }
+    if (!it->is_string() || (required && it->get<std::string>().empty())) {
+        error(join(where, key), "must be a non-empty string");
+        return fallback;
+    }
+    return it->get<std::string>();
+}
+
+float ContentReader::number(const Json& obj, const char* key, const std::string& where, float fallback) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return fallback;
+    if (!it->is_number()) {
+        error(join(where, key), "must be a number, not " + it->dump());
+        return fallback;
+    }
+    return it->get<float>();
+}
+
+int ContentReader::integer(const Json& obj, const char* key, const std::string& where, int fallback, int min) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return fallback;
+    if (!it->is_number_integer() || it->get<long long>() < min) {
+        error(join(where, key), "must be a whole number of at least " + std::to_string(min) + ", not " + it->dump());
+        return fallback;
+    }
+    return it->get<int>();
+}
+
+bool ContentReader::boolean(const Json& obj, const char* key, const std::string& where, bool fallback) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return fallback;
+    if (!it->is_boolean()) {
+        error(join(where, key), "must be true or false, not " + it->dump());
+        return fallback;
+    }
+    return it->get<bool>();
+}
+
+namespace {
+
+bool numbers(const nlohmann::json& j, size_t n) {
+    if (!j.is_array() || j.size() != n) return false;
+    for (const auto& v : j)
+        if (!v.is_number()) return false;
+    return true;
+}
+
+}  // namespace
+
+eng::Vec2 ContentReader::vec2(const Json& obj, const char* key, const std::string& where, eng::Vec2 fallback) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return fallback;
+    if (!numbers(*it, 2)) {
+        error(join(where, key), "must be two numbers [x, y], not " + it->dump());
+        return fallback;
+    }
+    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+eng::Vec3 ContentReader::vec3(const Json& obj, const char* key, const std::string& where, eng::Vec3 fallback) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return fallback;
+    if (!numbers(*it, 3)) {
+        error(join(where, key), "must be three numbers [x, y, z], not " + it->dump());
+        return fallback;
+    }
+    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+}
+
+eng::Color ContentReader::color(const Json& obj, const char* key, const std::string& where, eng::Color fallback) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return fallback;
+    auto bad = [&] {
+        error(join(where, key), "must be a colour \"#rrggbb\" or \"#rrggbbaa\", not " + it->dump());
+        return fallback;
+    };
+    if (!it->is_string()) return bad();
+    const std::string s = it->get<std::string>();
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return bad();
+    for (size_t i = 1; i < s.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return bad();
+    auto byte = [&](size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+    return {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
+}
+
+}  // namespace vastyn

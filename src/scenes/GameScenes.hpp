@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+
+namespace eng {
+class Engine;
+}
+
+namespace vastyn {
+
+struct GameOptions {
+    // The designer's data: levels.json, tuning.json, houses/, scenes/.
+    std::filesystem::path contentDir;
+};
+
+inline constexpr int kMenuScene = 0;
+inline constexpr int kResultsScene = 1;
+inline constexpr int kLevelScene = 2;
+inline constexpr const char* kLevelSceneName = "_Scene_Game";
+
+// Reads the scene data and the houses, makes the templates that live for the
+// whole process (the persistent Data and Sounds, the fader, every level's
+// layout) and registers the menu (0), the results (1) and the level scene (2).
+// Installs the physics world if there is none. Throws ContentError naming
+// every file and value at fault.
+void registerGameScenes(eng::Engine& engine, const GameOptions& options);
+
+// With the menu open: starts `level` (from 0) through the menu's own start
+// button, once the menu has faded in. False, with a log line naming the
+// level, when the menu is not open or there is no such level.
+bool startLevel(eng::Engine& engine, int level);
+
+}  // namespace vastyn

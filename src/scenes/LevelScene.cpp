@@ -1,0 +1,106 @@
+#include "scenes/LevelScene.hpp"
+
+#include <string>
+
+#include "core/CameraController.hpp"
+#include "core/GameInterfaceSounds.hpp"
+#include "core/GameManager.hpp"
+#include "core/GameSettingsController.hpp"
+#include "core/LoadLevelsData.hpp"
+#include "core/LoadScreenController.hpp"
+#include "core/MoveCameraUnscaledTime.hpp"
+#include "house/ManagerPlatforms.hpp"
+#include "house/ManagerStairs.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/ui/Button.hpp"
+#include "scenes/BackKeyToPause.hpp"
+#include "scenes/SceneSet.hpp"
+#include "scenes/UiLayout.hpp"
+
+namespace vastyn {
+namespace {
+
+template <class T>
+T* componentAt(eng::Engine& e, const char* path) {
+    eng::GameObject* o = e.find(path);
+    return o ? o->getComponent<T>() : nullptr;
+}
+
+void buildVolumePanel(eng::Engine& e) {
+    eng::GameObject* panel = e.find("Canvases/CanvasPause/Volume");
+    if (!panel) return;
+    auto& settings = panel->addComponent<GameSettingsController>();
+    settings.scrollBarrSettingVolumeMusic = componentAt<eng::Slider>(e, "Canvases/CanvasPause/Volume/MusicSlider");
+    settings.scrollBarrSettingVolumeGeneral = componentAt<eng::Slider>(e, "Canvases/CanvasPause/Volume/GeneralSlider");
+    settings.toggleMusic = componentAt<eng::Toggle>(e, "Canvases/CanvasPause/Volume/MusicToggle");
+    settings.toggleGeneral = componentAt<eng::Toggle>(e, "Canvases/CanvasPause/Volume/GeneralToggle");
+    GameSettingsController* s = &settings;
+    if (settings.scrollBarrSettingVolumeMusic)
+        settings.scrollBarrSettingVolumeMusic->onValueChanged.subscribe(s, [s](float) { s->SetValueVolumeMusic(); });
+    if (settings.scrollBarrSettingVolumeGeneral)
+        settings.scrollBarrSettingVolumeGeneral->onValueChanged.subscribe(s,
+                                                                          [s](float) { s->SetValueVolumeGeneral(); });
+    if (settings.toggleMusic) settings.toggleMusic->onValueChanged.subscribe(s, [s](bool) { s->CheckMarkMusic(); });
+    if (settings.toggleGeneral)
+        settings.toggleGeneral->onValueChanged.subscribe(s, [s](bool) { s->CheckMarkGeneral(); });
+}
+
+void clickSound(eng::Engine& e, const char* path, GameInterfaceSounds& sounds) {
+    GameInterfaceSounds* gis = &sounds;
+    if (auto* b = componentAt<eng::Button>(e, path))
+        b->onClick.subscribe(gis, [gis] {
+            if (SoundsController* s = gis->soundsController()) s->PlayOneShot(gis->clipClick, 1);
+        });
+}
+
+}  // namespace
+
+void LevelScene::build(eng::Engine& engine, SceneSet& set) {
+    const SceneContent::Level& c = set.content.level;
+    SceneAssets& assets = *set.assets;
+
+    eng::GameObject& game = engine.createObject("_Game");
+    game.addComponent<ManagerPlatforms>();
+    game.addComponent<ManagerStairs>();
+    game.addComponent<LoadLevelsData>().levelsData = set.layouts;
+    auto& sounds = game.addComponent<GameInterfaceSounds>();
+    sounds.clipClick = assets.clip(c.clipClick);
+    sounds.clipTimer = assets.clip(c.clipTimer);
+    game.addComponent<GameManager>();
+    game.addComponent<BackKeyToPause>();
+
+    // A stand-in body until the hero's own components arrive.
+    eng::GameObject& player = engine.createObject("_Player");
+    for (size_t i = 0; i < c.playerSprites.size(); ++i) {
+        auto& r = player.createChild("Sprite" + std::to_string(i))
+                      .addComponent<eng::SpriteRenderer>(assets.sprite(c.playerSprites[i]));
+        r.setSortingOrder(100 + static_cast<int>(i));
+    }
+
+    eng::GameObject& camera = engine.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    camera.transform().setPosition(c.camera.position);
+    auto& cam = camera.addComponent<eng::Camera>();
+    cam.setOrthographicSize(c.camera.orthographicSize);
+    cam.setBackgroundColor(c.camera.background);
+    auto& follow = camera.addComponent<CameraController>();
+    follow.speed = c.camera.speed;
+    follow.countPushes = c.camera.countPushes;
+    follow.playerTracking = c.camera.playerTracking;
+    camera.addComponent<MoveCameraUnscaledTime>();
+
+    engine.createObject("STATIC");
+    engine.createObject("DYNAMIC");
+
+    eng::GameObject& canvases = engine.createObject("Canvases");
+    for (const UiElement& canvas : c.canvases) UiLayout::build(engine, canvas, &canvases, assets);
+    if (eng::GameObject* loading = engine.find("Canvases/CanvasScreenLoading"))
+        loading->addComponent<LoadScreenController>().prefLoadScreen = set.prefLoadScreen;
+    buildVolumePanel(engine);
+    for (const char* b : {"Canvases/CanvasPanel/Pause", "Canvases/CanvasPause/Play", "Canvases/CanvasPause/Restart",
+                          "Canvases/CanvasPause/MainMenu"})
+        clickSound(engine, b, sounds);
+}
+
+}  // namespace vastyn

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/LoadLevelsData.hpp"
+#include "platform/core/Core.hpp"
+#include "scenes/SceneAssets.hpp"
+#include "scenes/SceneContent.hpp"
+
+namespace vastyn {
+
+// Everything the scene builders share: the data, the asset lookups, and the
+// templates made once for the whole process.
+struct SceneSet {
+    SceneContent content;
+    std::unique_ptr<SceneAssets> assets;
+    eng::Ref<eng::GameObject> prefData;
+    eng::Ref<eng::GameObject> prefSounds;
+    eng::Ref<eng::GameObject> prefLoadScreen;
+    // One layout per level, by level number.
+    std::vector<LoadLevelsData::LevelData> layouts;
+};
+
+}  // namespace vastyn

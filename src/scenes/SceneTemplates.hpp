@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/LoadLevelsData.hpp"
+#include "house/LevelList.hpp"
+#include "platform/core/Core.hpp"
+
+namespace vastyn {
+
+// The templates that outlive every scene.
+class SceneTemplates {
+public:
+    // `Data`: the hand-over records.
+    static eng::GameObject& data(eng::Engine& engine);
+    // `Sounds`: the sound controller and its players "General" and "Music".
+    static eng::GameObject& sounds(eng::Engine& engine);
+    // The fader's full-screen image.
+    static eng::GameObject& loadScreen(eng::Engine& engine);
+    // Every level's house; errors name the map and what is wrong.
+    static std::vector<LoadLevelsData::LevelData> layouts(eng::Engine& engine, const std::filesystem::path& contentDir,
+                                                          const LevelList& levels, std::vector<std::string>& errors);
+};
+
+}  // namespace vastyn

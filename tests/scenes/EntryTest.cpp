@@ -1,0 +1,99 @@
+#include "GameFixture.hpp"
+
+#include <fstream>
+
+#include "platform/ui/Text.hpp"
+#include "scenes/ContentError.hpp"
+
+namespace vtest {
+namespace {
+
+using vastyn::kLevelScene;
+using vastyn::kResultsScene;
+
+TEST_F(GameTest, StartingALevelDirectlyGoesThroughTheMenusHandOver) {
+    EXPECT_FALSE(vastyn::startLevel(e(), 99));
+    EXPECT_TRUE(h.log().contains("There is no level 99; levels run from 0 to 9"));
+    ASSERT_TRUE(vastyn::startLevel(e(), 3));
+    ASSERT_TRUE(h.runUntil([&] { return scene() == kLevelScene; }, 300));
+    EXPECT_EQ(end().numberLevel, 3);
+    EXPECT_FALSE(data().tutorial);
+    ASSERT_TRUE(data().clipMusic);
+    EXPECT_EQ(data().clipMusic->name(), "music_level_a");
+    EXPECT_FALSE(vastyn::startLevel(e(), 0)) << "only from the menu";
+}
+
+TEST_F(GameTest, TheResultsShowTheLastRun) {
+    end().victory = false;
+    end().kills = 42;
+    end().headshots = 7;
+    end().time = 125.4f;
+    h->loadSceneNow(kResultsScene);
+    h.frame();
+    EXPECT_TRUE(at("MainCanvas/Defeat").activeSelf());
+    EXPECT_FALSE(at("MainCanvas/Victory").activeSelf());
+    auto text = [&](const char* p) { return at(p).getComponent<eng::Text>()->text(); };
+    EXPECT_EQ(text("MainCanvas/Kills/Value"), "42");
+    EXPECT_EQ(text("MainCanvas/Headshots/Value"), "7");
+    EXPECT_EQ(text("MainCanvas/Time/Value"), "2:05");
+}
+
+// A copy of content/ with one file changed.
+class BrokenContent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::copy(VASTYN_CONTENT_DIR, dir.path(), std::filesystem::copy_options::recursive);
+    }
+    void replace(const std::string& file, const std::string& from, const std::string& to) {
+        std::filesystem::path p = dir.path() / file;
+        std::ifstream in(p);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " not in " << file;
+        text.replace(at, from.size(), to);
+        std::ofstream(p) << text;
+    }
+    std::vector<std::string> errors() {
+        Harness h;
+        try {
+            vastyn::registerGameScenes(h.engine(), {dir.path()});
+        } catch (const vastyn::ContentError& e) {
+            return e.lines();
+        }
+        return {};
+    }
+
+    TempDir dir;
+};
+
+TEST_F(BrokenContent, ErrorsNameTheFileThePlaceAndTheValue) {
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"scenes/level.json", "\"speed\": 3", "\"speed\": \"fast\"",
+         "scenes/level.json: camera.speed: must be a number, not \"fast\""},
+        {"scenes/level.json", "\"name\": \"Restart\"", "\"name\": \"Again\"",
+         "scenes/level.json: the scene needs an element \"Canvases/CanvasPause/Restart\""},
+        {"scenes/menu.json", "\"color\": \"#8c2f28\"", "\"colour\": \"#8c2f28\"",
+         "scenes/menu.json: canvas \"Main_Canvas\" \"MainMenu\" \"PlayLevel\".image: unknown key \"colour\""},
+        {"scenes/results.json", "\"color\": \"#e8c547\"", "\"color\": \"gold\"",
+         "scenes/results.json: canvas \"MainCanvas\" \"Victory\".text.color: must be a colour"},
+        {"scenes/menu.json", "\"music\": \"music_menu\",", "", "scenes/menu.json: \"music\" is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        std::filesystem::copy(VASTYN_CONTENT_DIR, dir.path(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        replace(c.file, c.from, c.to);
+        auto lines = errors();
+        ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "" : lines.front());
+        EXPECT_EQ(lines.front().rfind(c.expected, 0), 0u) << lines.front();
+    }
+}
+
+}  // namespace
+}  // namespace vtest
