@@ -52,14 +52,14 @@ AudioClip::~AudioClip() {
 std::shared_ptr<AudioClip> AudioClip::loadInfo(const std::filesystem::path& file, std::string name) {
     if (!std::filesystem::exists(file)) throw AssetError(file.string(), "no such file");
     if (file.extension() == ".ogg") return std::make_shared<AudioClip>(std::move(name), oggLength(file));
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len))
+    if (!SDL_LoadWAV(file.c_str(), &wav, &buf, &len))
         throw AssetError(file.string(), std::string("cannot be read as a WAV file: ") + SDL_GetError());
     SDL_FreeWAV(buf);
-    double frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8.0) * spec.channels;
-    double seconds = frameBytes > 0 && spec.freq > 0 ? len / frameBytes / spec.freq : 0;
+    double frameBytes = (SDL_AUDIO_BITSIZE(wav.format) / 8.0) * wav.channels;
+    double seconds = frameBytes > 0 && wav.freq > 0 ? len / frameBytes / wav.freq : 0;
     return std::make_shared<AudioClip>(std::move(name), seconds);
 }
 
