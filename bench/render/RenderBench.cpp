@@ -2,9 +2,8 @@
 // sprites from two atlases (a third of them mirrored, some turned), 30 texts
 // that do not change and 20 UI images. Reports milliseconds per frame, draw
 // calls, and texture uploads per frame once warm (which must be 0).
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
@@ -64,7 +63,8 @@ struct Level {
         for (int i = 0; i < sprites_; ++i) {
             int a = i < 300 ? 0 : 1;  // the house, then the zombies
             eng::PixelRect cell{(i % 16) * 32, (i / 16 % 16) * 32, 32, 32};
-            auto sprite = std::make_shared<const eng::Sprite>(atlases[a], cell, eng::Vec2{0.5f, 0.5f}, 32.0f, "cell");
+            auto sprite = std::make_shared<const eng::Sprite>(atlases[a], cell,
+                                                              eng::Vec2{0.5f, 0.5f}, 32.0f, "cell");
             eng::GameObject& o = e.createObject("Sprite");
             o.transform().setPosition({rnd.range(-10.0f, 10.0f), rnd.range(-5.5f, 5.5f), 0});
             if (i % 3 == 0) o.transform().setEulerAngles({0, 180, 0});
@@ -87,8 +87,9 @@ struct Level {
             auto& r = eng::RectTransform::of(g);
             r.setSizeDelta({100, 100});
             r.setAnchoredPosition({-900.0f + i * 95, 480});
-            auto sprite = std::make_shared<const eng::Sprite>(icons, eng::PixelRect{i * 32 % 512, 0, 32, 32},
-                                                              eng::Vec2{0.5f, 0.5f}, 32.0f, "icon");
+            auto sprite =
+                std::make_shared<const eng::Sprite>(icons, eng::PixelRect{i * 32 % 512, 0, 32, 32},
+                                                    eng::Vec2{0.5f, 0.5f}, 32.0f, "icon");
             g.addComponent<eng::Image>(sprite);
         }
     }
@@ -107,7 +108,8 @@ void report(benchmark::State& state, const eng::RenderStats& s, long uploads) {
 
 // Args: world sprites, texts, UI images.
 void BM_DrawLevelFrame(benchmark::State& state) {
-    Level level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    Level level(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                static_cast<int>(state.range(2)));
     eng::Renderer& r = level.stack.renderer();
     long uploads = 0;
     for (auto _ : state) {

@@ -45,8 +45,8 @@ public:
         if (now < nextStats_ || !r || r->stats().drawCalls == 0) return;
         nextStats_ = now + 1.0;
         if (auto* t = stats.get())
-            t->setText(std::to_string(r->stats().drawCalls) + " draw calls, " + std::to_string(r->stats().quads) +
-                       " quads");
+            t->setText(std::to_string(r->stats().drawCalls) + " draw calls, " +
+                       std::to_string(r->stats().quads) + " quads");
     }
 
 private:
@@ -66,8 +66,8 @@ eng::SpritePtr tracerTexture() {
     return eng::Sprite::whole(std::make_shared<eng::Texture>(s, "tracer"), 32);
 }
 
-eng::SpriteRenderer& place(eng::Engine& e, eng::SpritePtr sprite, Vec3 at, int order, Vec3 euler = {},
-                           Vec3 scale = {1, 1, 1}) {
+eng::SpriteRenderer& place(eng::Engine& e, eng::SpritePtr sprite, Vec3 at, int order,
+                           Vec3 euler = {}, Vec3 scale = {1, 1, 1}) {
     GameObject& o = e.createObject(sprite->name());
     o.transform().setPosition(at);
     o.transform().setEulerAngles(euler);
@@ -86,16 +86,19 @@ GameObject& element(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos,
     return o;
 }
 
-eng::Text& text(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size, std::string s, int fontSize,
-                eng::TextAlign align, Color c = Color::white()) {
-    auto& t = element(parent, name, anchor, pos, size).addComponent<eng::Text>(std::move(s), fontSize);
+eng::Text& text(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size,
+                std::string s, int fontSize, eng::TextAlign align, Color c = Color::white()) {
+    auto& t =
+        element(parent, name, anchor, pos, size).addComponent<eng::Text>(std::move(s), fontSize);
     t.setAlignment(align);
     t.setColor(c);
     return t;
 }
 
-eng::Image& image(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size, eng::SpritePtr sprite) {
-    auto& img = element(parent, name, anchor, pos, size).addComponent<eng::Image>(std::move(sprite));
+eng::Image& image(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size,
+                  eng::SpritePtr sprite) {
+    auto& img =
+        element(parent, name, anchor, pos, size).addComponent<eng::Image>(std::move(sprite));
     return img;
 }
 
@@ -111,13 +114,15 @@ void buildWorld(eng::Engine& e, eng::Assets& assets) {
     auto hero = assets.atlas("hero");
     // Night outside: sky, trees and ground, drawn first.
     for (int i = -7; i <= 7; ++i) {
-        for (int j = 0; j < 5; ++j) place(e, house->sprite("bg_night_sky"), {i * 2.0f, -1.0f + j * 2.0f, 0}, -30);
+        for (int j = 0; j < 5; ++j)
+            place(e, house->sprite("bg_night_sky"), {i * 2.0f, -1.0f + j * 2.0f, 0}, -30);
         place(e, house->sprite("bg_night_trees"), {i * 4.0f, 0, 0}, -29);
         place(e, house->sprite("bg_night_ground"), {i * 2.0f, -1.0f, 0}, -28);
     }
     // One storey of a room: back wall, floor slab, side walls, a window.
     for (int i = -3; i <= 3; ++i) {
-        place(e, house->sprite(i % 2 ? "bg_interior_a" : "bg_interior_b"), {i * 2.0f, 0.75f, 0}, -20);
+        place(e, house->sprite(i % 2 ? "bg_interior_a" : "bg_interior_b"), {i * 2.0f, 0.75f, 0},
+              -20);
         place(e, house->sprite("house_slab"), {i * 2.0f, 0, 0}, -5);
         place(e, house->sprite("house_slab"), {i * 2.0f, 6.5f, 0}, -5);
     }
@@ -165,26 +170,34 @@ void buildUi(eng::Engine& e, eng::Assets& assets, eng::Localization& strings) {
     std::string titleRu = strings.text("DemoTitle"), subtitleRu = strings.text("DemoSubtitle");
     std::string levelRu = strings.text("Level0");
     strings.setLanguage("EN");
-    const Vec2 topLeft{0, 1}, top{0.5f, 1}, bottom{0.5f, 0}, bottomLeft{0, 0}, bottomRight{1, 0}, topRight{1, 1};
+    const Vec2 topLeft{0, 1}, top{0.5f, 1}, bottom{0.5f, 0}, bottomLeft{0, 0}, bottomRight{1, 0},
+        topRight{1, 1};
     using eng::TextAlign;
     // The titles on a dark backing, so that they read over the room.
-    element(root, "TitleBack", topLeft, {580, -175}, {1120, 330}).addComponent<eng::Image>().setColor({0, 0, 0, 0.55f});
+    element(root, "TitleBack", topLeft, {580, -175}, {1120, 330})
+        .addComponent<eng::Image>()
+        .setColor({0, 0, 0, 0.55f});
     text(root, "TitleEn", topLeft, {580, -50}, {1080, 70}, titleEn, 54, TextAlign::MiddleLeft);
-    text(root, "SubtitleEn", topLeft, {580, -102}, {1080, 44}, subtitleEn, 30, TextAlign::MiddleLeft,
-         Color::hex(0xc8d0e0));
-    text(root, "TitleRu", topLeft, {580, -165}, {1080, 70}, titleRu, 54, TextAlign::MiddleLeft, Color::hex(0xf2c230));
-    text(root, "SubtitleRu", topLeft, {580, -217}, {1080, 44}, subtitleRu, 30, TextAlign::MiddleLeft,
+    text(root, "SubtitleEn", topLeft, {580, -102}, {1080, 44}, subtitleEn, 30,
+         TextAlign::MiddleLeft, Color::hex(0xc8d0e0));
+    text(root, "TitleRu", topLeft, {580, -165}, {1080, 70}, titleRu, 54, TextAlign::MiddleLeft,
+         Color::hex(0xf2c230));
+    text(root, "SubtitleRu", topLeft, {580, -217}, {1080, 44}, subtitleRu, 30,
+         TextAlign::MiddleLeft, Color::hex(0xe0c890));
+    text(root, "LevelRu", topLeft, {580, -262}, {1080, 44}, levelRu, 30, TextAlign::MiddleLeft,
          Color::hex(0xe0c890));
-    text(root, "LevelRu", topLeft, {580, -262}, {1080, 44}, levelRu, 30, TextAlign::MiddleLeft, Color::hex(0xe0c890));
 
     // A health bar filled to one half, and a button face filled half way round.
-    auto& back = image(root, "BarBack", topRight, {-300, -70}, {528, 64}, hud->sprite("hud_bar_back"));
+    auto& back =
+        image(root, "BarBack", topRight, {-300, -70}, {528, 64}, hud->sprite("hud_bar_back"));
     back.setType(eng::Image::Type::Sliced);
-    auto& bar = image(root, "Health", topRight, {-300, -70}, {508, 44}, hud->sprite("hud_health_bar"));
+    auto& bar =
+        image(root, "Health", topRight, {-300, -70}, {508, 44}, hud->sprite("hud_health_bar"));
     bar.setType(eng::Image::Type::Filled);
     bar.setFillAmount(0.5f);
     text(root, "FillLabel", topRight, {-300, -130}, {528, 50}, fillEn, 32, TextAlign::MiddleCenter);
-    auto& dial = image(root, "Dial", topRight, {-300, -250}, {150, 150}, hud->sprite("hud_button_reload"));
+    auto& dial =
+        image(root, "Dial", topRight, {-300, -250}, {150, 150}, hud->sprite("hud_button_reload"));
     dial.setType(eng::Image::Type::Filled);
     dial.setFillMethod(eng::Image::FillMethod::Radial360);
     dial.setFillOrigin(eng::Image::RadialTop);
@@ -194,20 +207,24 @@ void buildUi(eng::Engine& e, eng::Assets& assets, eng::Localization& strings) {
     image(root, "MoveField", bottomLeft, {230, 230}, {330, 330}, hud->sprite("hud_move_field_up"));
     image(root, "MoveBase", bottomLeft, {230, 230}, {200, 200}, hud->sprite("hud_move_base"));
     image(root, "MoveKnob", bottomLeft, {290, 250}, {100, 100}, hud->sprite("hud_move_knob"));
-    image(root, "AttackField", bottomRight, {-230, 230}, {330, 330}, hud->sprite("hud_attack_field_fire"));
+    image(root, "AttackField", bottomRight, {-230, 230}, {330, 330},
+          hud->sprite("hud_attack_field_fire"));
     image(root, "AttackBase", bottomRight, {-230, 230}, {200, 200}, hud->sprite("hud_attack_base"));
     image(root, "AttackKnob", bottomRight, {-150, 290}, {100, 100}, hud->sprite("hud_attack_knob"));
     image(root, "Action", bottomRight, {-470, 130}, {150, 150}, hud->sprite("hud_button_action"));
 
     // A slider and the button.
-    auto& track = image(root, "Volume", topRight, {-300, -380}, {480, 44}, menu->sprite("menu_slider_track"));
+    auto& track =
+        image(root, "Volume", topRight, {-300, -380}, {480, 44}, menu->sprite("menu_slider_track"));
     track.setType(eng::Image::Type::Sliced);
     auto& slider = track.gameObject().addComponent<eng::Slider>();
-    auto& fill = image(track.gameObject(), "Fill", {0, 0}, {0, 0}, {0, 0}, menu->sprite("menu_slider_fill"));
+    auto& fill =
+        image(track.gameObject(), "Fill", {0, 0}, {0, 0}, {0, 0}, menu->sprite("menu_slider_fill"));
     fill.setType(eng::Image::Type::Sliced);
     fill.setRaycastTarget(false);
     fill.rectTransform().setPivot({0, 0});
-    auto& knob = image(track.gameObject(), "Knob", {0, 0.5f}, {0, 0}, {64, 64}, menu->sprite("menu_slider_knob"));
+    auto& knob = image(track.gameObject(), "Knob", {0, 0.5f}, {0, 0}, {64, 64},
+                       menu->sprite("menu_slider_knob"));
     knob.setRaycastTarget(false);
     slider.setFillRect(&fill.rectTransform());
     slider.setHandleRect(&knob.rectTransform());
@@ -216,15 +233,16 @@ void buildUi(eng::Engine& e, eng::Assets& assets, eng::Localization& strings) {
     auto& face = image(root, "Button", bottom, {0, 120}, {420, 130}, menu->sprite("menu_button"));
     face.setType(eng::Image::Type::Sliced);
     auto& button = face.gameObject().addComponent<eng::Button>();
-    text(face.gameObject(), "Label", {0.5f, 0.5f}, {0, 4}, {400, 110}, buttonEn, 48, TextAlign::MiddleCenter);
+    text(face.gameObject(), "Label", {0.5f, 0.5f}, {0, 4}, {400, 110}, buttonEn, 48,
+         TextAlign::MiddleCenter);
     panel.clicks = &text(root, "Clicks", bottom, {0, 20}, {600, 60}, panel.clicksLabel + " 0", 34,
                          TextAlign::MiddleCenter);
     eng::Ref<DemoPanel> self(&panel);
     button.onClick.subscribe([self] {
         if (auto* p = self.get()) p->pressed();
     });
-    panel.stats = &text(root, "Stats", topLeft, {580, -304}, {1080, 36}, "", 24, TextAlign::MiddleLeft,
-                        Color::hex(0x8890a0));
+    panel.stats = &text(root, "Stats", topLeft, {580, -304}, {1080, 36}, "", 24,
+                        TextAlign::MiddleLeft, Color::hex(0x8890a0));
 }
 
 }  // namespace

@@ -12,8 +12,10 @@ void Options::printHelp() {
         "  --frames N          run N frames, then exit 0\n"
         "  --seed S            seed of the game's random generator (default 1)\n"
         "  --data-dir DIR      where the save files live (default: the user's data folder)\n"
-        "  --asset-dir DIR     the generated art and sound (default: $VASTYN_ASSET_DIR, else the build's)\n"
-        "  --screenshot FILE   draw headless after --frames N (default 1) and write the picture as a PNG\n"
+        "  --asset-dir DIR     the generated art and sound (default: $VASTYN_ASSET_DIR, else the "
+        "build's)\n"
+        "  --screenshot FILE   draw headless after --frames N (default 1) and write the picture as "
+        "a PNG\n"
         "  --help              this text\n"
         "In the window: F11 switches full screen.");
 }

@@ -15,7 +15,8 @@ public:
 
     virtual ~AudioBackend() = default;
     // `player` names the player for logs and tests.
-    virtual VoiceId start(const AudioClip& clip, float volume, bool loop, std::string_view player, bool oneShot) = 0;
+    virtual VoiceId start(const AudioClip& clip, float volume, bool loop, std::string_view player,
+                          bool oneShot) = 0;
     virtual void setVolume(VoiceId voice, float volume) = 0;
     virtual void stop(VoiceId voice) = 0;
     virtual bool isPlaying(VoiceId voice) const = 0;

@@ -23,7 +23,8 @@ uint64_t le(const unsigned char* p, int n) {
 // header, the sample count from the last page's granule position.
 double oggLength(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
     static const unsigned char kVorbis[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
     uint64_t rate = 0, samples = 0;
     for (size_t i = 0; i + 27 <= data.size(); ++i) {
@@ -49,24 +50,29 @@ AudioClip::~AudioClip() {
     if (chunk_) Mix_FreeChunk(chunk_);
 }
 
-std::shared_ptr<AudioClip> AudioClip::loadInfo(const std::filesystem::path& file, std::string name) {
+std::shared_ptr<AudioClip> AudioClip::loadInfo(const std::filesystem::path& file,
+                                               std::string name) {
     if (!std::filesystem::exists(file)) throw AssetError(file.string(), "no such file");
-    if (file.extension() == ".ogg") return std::make_shared<AudioClip>(std::move(name), oggLength(file));
+    if (file.extension() == ".ogg")
+        return std::make_shared<AudioClip>(std::move(name), oggLength(file));
     SDL_AudioSpec wav;
     Uint8* buf = nullptr;
     Uint32 len = 0;
     if (!SDL_LoadWAV(file.c_str(), &wav, &buf, &len))
-        throw AssetError(file.string(), std::string("cannot be read as a WAV file: ") + SDL_GetError());
+        throw AssetError(file.string(),
+                         std::string("cannot be read as a WAV file: ") + SDL_GetError());
     SDL_FreeWAV(buf);
     double frameBytes = (SDL_AUDIO_BITSIZE(wav.format) / 8.0) * wav.channels;
     double seconds = frameBytes > 0 && wav.freq > 0 ? len / frameBytes / wav.freq : 0;
     return std::make_shared<AudioClip>(std::move(name), seconds);
 }
 
-std::shared_ptr<AudioClip> AudioClip::loadForMixer(const std::filesystem::path& file, std::string name) {
+std::shared_ptr<AudioClip> AudioClip::loadForMixer(const std::filesystem::path& file,
+                                                   std::string name) {
     if (!std::filesystem::exists(file)) throw AssetError(file.string(), "no such file");
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) throw AssetError(file.string(), std::string("cannot be decoded: ") + Mix_GetError());
+    if (!chunk)
+        throw AssetError(file.string(), std::string("cannot be decoded: ") + Mix_GetError());
     int freq = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&freq, &format, &channels);

@@ -25,7 +25,8 @@ public:
     // Throws AssetError naming the file.
     static std::shared_ptr<AudioClip> loadInfo(const std::filesystem::path& file, std::string name);
     // Decodes for the mixer, which must be open. Throws AssetError.
-    static std::shared_ptr<AudioClip> loadForMixer(const std::filesystem::path& file, std::string name);
+    static std::shared_ptr<AudioClip> loadForMixer(const std::filesystem::path& file,
+                                                   std::string name);
 
 private:
     std::string name_;

@@ -7,7 +7,8 @@
 
 namespace eng {
 
-AudioPlayer::AudioPlayer(const AudioPlayer& o) : Behaviour<AudioPlayer>(o), clip_(o.clip_), volume_(o.volume_), loop_(o.loop_) {
+AudioPlayer::AudioPlayer(const AudioPlayer& o)
+    : Behaviour<AudioPlayer>(o), clip_(o.clip_), volume_(o.volume_), loop_(o.loop_) {
     shots_.reserve(16);
 }
 
@@ -55,10 +56,13 @@ void AudioPlayer::playOneShot(const AudioClipPtr& clip, float volumeScale) {
     if (!b || !clip || !isActiveAndEnabled()) return;
     prune(*b);
     if (volumeScale < 0) volumeScale = 0;
-    AudioBackend::VoiceId id = b->start(*clip, volume_ * volumeScale, false, gameObject().name(), true);
+    AudioBackend::VoiceId id =
+        b->start(*clip, volume_ * volumeScale, false, gameObject().name(), true);
     if (id) shots_.push_back({id, volumeScale});
 }
 
-void AudioPlayer::onDisable() { stop(); }
+void AudioPlayer::onDisable() {
+    stop();
+}
 
 }  // namespace eng

@@ -16,7 +16,8 @@ AudioSystem::AudioSystem(Engine& engine, std::filesystem::path assetRoot, bool u
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::line(std::string("No audio (") + SDL_GetError() + "), sounds are only recorded");
         } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            Log::line(std::string("No audio device (") + Mix_GetError() + "), sounds are only recorded");
+            Log::line(std::string("No audio device (") + Mix_GetError() +
+                      "), sounds are only recorded");
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         } else {
             Mix_Init(MIX_INIT_OGG);
@@ -47,7 +48,8 @@ AudioClipPtr AudioSystem::load(const std::filesystem::path& file) {
     auto it = clips_.find(key);
     if (it != clips_.end()) return it->second;
     std::string name = file.stem().string();
-    AudioClipPtr clip = mixerOpen_ ? AudioClip::loadForMixer(file, name) : AudioClip::loadInfo(file, name);
+    AudioClipPtr clip =
+        mixerOpen_ ? AudioClip::loadForMixer(file, name) : AudioClip::loadInfo(file, name);
     clips_.emplace(key, clip);
     return clip;
 }
@@ -60,6 +62,8 @@ AudioClipPtr AudioSystem::clip(std::string_view name) {
     throw AssetError(wav.string(), "no such sound (nor " + ogg.filename().string() + ")");
 }
 
-void AudioSystem::processInput() { backend_->update(engine_.time().unscaledTime()); }
+void AudioSystem::processInput() {
+    backend_->update(engine_.time().unscaledTime());
+}
 
 }  // namespace eng

@@ -9,12 +9,18 @@
 
 namespace eng {
 namespace {
-int mixVolume(float v) { return static_cast<int>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * MIX_MAX_VOLUME)); }
+int mixVolume(float v) {
+    return static_cast<int>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
-MixerBackend::MixerBackend() { channels_.assign(static_cast<size_t>(Mix_AllocateChannels(32)), 0); }
+MixerBackend::MixerBackend() {
+    channels_.assign(static_cast<size_t>(Mix_AllocateChannels(32)), 0);
+}
 
-MixerBackend::~MixerBackend() { Mix_HaltChannel(-1); }
+MixerBackend::~MixerBackend() {
+    Mix_HaltChannel(-1);
+}
 
 int MixerBackend::channelOf(VoiceId voice) const {
     if (voice == 0) return -1;
@@ -23,11 +29,13 @@ int MixerBackend::channelOf(VoiceId voice) const {
     return -1;
 }
 
-AudioBackend::VoiceId MixerBackend::start(const AudioClip& clip, float volume, bool loop, std::string_view, bool) {
+AudioBackend::VoiceId MixerBackend::start(const AudioClip& clip, float volume, bool loop,
+                                          std::string_view, bool) {
     if (!clip.chunk()) return 0;
     int ch = Mix_PlayChannel(-1, clip.chunk(), loop ? -1 : 0);
     if (ch < 0) {
-        channels_.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(channels_.size()) + 16)), 0);
+        channels_.resize(
+            static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(channels_.size()) + 16)), 0);
         ch = Mix_PlayChannel(-1, clip.chunk(), loop ? -1 : 0);
     }
     if (ch < 0) {

@@ -13,7 +13,8 @@ public:
     MixerBackend();
     ~MixerBackend() override;
 
-    VoiceId start(const AudioClip& clip, float volume, bool loop, std::string_view player, bool oneShot) override;
+    VoiceId start(const AudioClip& clip, float volume, bool loop, std::string_view player,
+                  bool oneShot) override;
     void setVolume(VoiceId voice, float volume) override;
     void stop(VoiceId voice) override;
     bool isPlaying(VoiceId voice) const override;

@@ -10,8 +10,8 @@ void RecordingBackend::record(Entry::Kind kind, const Voice& v) {
     log_.push_back({kind, now_, v.clip, v.player, v.volume, v.loop, v.oneShot, v.id});
 }
 
-AudioBackend::VoiceId RecordingBackend::start(const AudioClip& clip, float volume, bool loop, std::string_view player,
-                                              bool oneShot) {
+AudioBackend::VoiceId RecordingBackend::start(const AudioClip& clip, float volume, bool loop,
+                                              std::string_view player, bool oneShot) {
     Voice v{next_++, clip.name(), std::string(player), volume, loop, oneShot, now_, clip.length()};
     record(Entry::Kind::Play, v);
     voices_.push_back(std::move(v));
@@ -27,14 +27,16 @@ void RecordingBackend::setVolume(VoiceId voice, float volume) {
 }
 
 void RecordingBackend::stop(VoiceId voice) {
-    auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; });
+    auto it =
+        std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; });
     if (it == voices_.end()) return;
     record(Entry::Kind::Stop, *it);
     voices_.erase(it);
 }
 
 bool RecordingBackend::isPlaying(VoiceId voice) const {
-    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& v) { return v.id == voice; });
 }
 
 void RecordingBackend::update(double now) {

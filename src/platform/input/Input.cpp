@@ -10,10 +10,14 @@
 
 namespace eng {
 
-static_assert(static_cast<int>(Key::A) == SDL_SCANCODE_A && static_cast<int>(Key::Z) == SDL_SCANCODE_Z);
-static_assert(static_cast<int>(Key::Escape) == SDL_SCANCODE_ESCAPE && static_cast<int>(Key::F11) == SDL_SCANCODE_F11);
-static_assert(static_cast<int>(Key::Up) == SDL_SCANCODE_UP && static_cast<int>(Key::RightAlt) == SDL_SCANCODE_RALT);
-static_assert(static_cast<int>(Key::AppBack) == SDL_SCANCODE_AC_BACK && kKeyCount == SDL_NUM_SCANCODES);
+static_assert(static_cast<int>(Key::A) == SDL_SCANCODE_A &&
+              static_cast<int>(Key::Z) == SDL_SCANCODE_Z);
+static_assert(static_cast<int>(Key::Escape) == SDL_SCANCODE_ESCAPE &&
+              static_cast<int>(Key::F11) == SDL_SCANCODE_F11);
+static_assert(static_cast<int>(Key::Up) == SDL_SCANCODE_UP &&
+              static_cast<int>(Key::RightAlt) == SDL_SCANCODE_RALT);
+static_assert(static_cast<int>(Key::AppBack) == SDL_SCANCODE_AC_BACK &&
+              kKeyCount == SDL_NUM_SCANCODES);
 static_assert(static_cast<int>(GamepadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
 static_assert(static_cast<int>(GamepadAxis::RightTrigger) == SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
 
@@ -32,7 +36,8 @@ Input::Input(Engine& engine, bool pumpSdlEvents) : engine_(engine), pump_(pumpSd
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (pump_) {
-        if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) Log::line(std::string("SDL events: ") + SDL_GetError());
+        if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+            Log::line(std::string("SDL events: ") + SDL_GetError());
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
             Log::line(std::string("No game controllers: ") + SDL_GetError());
     }
@@ -53,13 +58,17 @@ void Input::setKey(Key k, bool down) {
     (down ? down_ : up_)[i] = true;
 }
 
-bool Input::gamepadButton(GamepadButton b) const { return padHeld_[static_cast<int>(b)]; }
+bool Input::gamepadButton(GamepadButton b) const {
+    return padHeld_[static_cast<int>(b)];
+}
 
 bool Input::gamepadButtonDown(GamepadButton b) const {
     return padHeld_[static_cast<int>(b)] && !padPrev_[static_cast<int>(b)];
 }
 
-float Input::gamepadAxis(GamepadAxis a) const { return padAxes_[static_cast<int>(a)]; }
+float Input::gamepadAxis(GamepadAxis a) const {
+    return padAxes_[static_cast<int>(a)];
+}
 
 bool Input::actionHeld(InputAction a) const {
     const auto& b = bindings_[a];
@@ -99,19 +108,25 @@ int Input::addButton(VirtualButton button) {
 void Input::removeControl(int id) {
     for (auto it = controls_.begin(); it != controls_.end(); ++it)
         if (it->id == id) {
-            if (it->down) events_.push_back({kFirstVirtualPointerId + id, PointerEvent::Phase::Cancel, it->position});
+            if (it->down)
+                events_.push_back(
+                    {kFirstVirtualPointerId + id, PointerEvent::Phase::Cancel, it->position});
             controls_.erase(it);
             return;
         }
 }
 
-void Input::injectKey(Key k, bool down) { injected_.push_back({Injected::Kind::Key, k, down, {}}); }
+void Input::injectKey(Key k, bool down) {
+    injected_.push_back({Injected::Kind::Key, k, down, {}});
+}
 
 void Input::injectPointer(int pointerId, PointerEvent::Phase phase, Vec2 p) {
     injected_.push_back({Injected::Kind::Pointer, Key::Unknown, false, {pointerId, phase, p}});
 }
 
-void Input::injectGamepadButton(GamepadButton b, bool down) { injectedButtons_[static_cast<int>(b)] = down; }
+void Input::injectGamepadButton(GamepadButton b, bool down) {
+    injectedButtons_[static_cast<int>(b)] = down;
+}
 
 void Input::injectGamepadAxis(GamepadAxis a, float value) {
     injectedAxes_[static_cast<int>(a)] = std::clamp(value, -1.0f, 1.0f);
@@ -122,8 +137,10 @@ void Input::processInput() {
     up_.reset();
     events_.clear();
     for (auto& inj : injected_) {
-        if (inj.kind == Injected::Kind::Key) setKey(inj.key, inj.down);
-        else events_.push_back(inj.pointer);
+        if (inj.kind == Injected::Kind::Key)
+            setKey(inj.key, inj.down);
+        else
+            events_.push_back(inj.pointer);
     }
     injected_.clear();
     if (pump_) {
@@ -191,12 +208,14 @@ void Input::handle(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!e.key.repeat) setKey(static_cast<Key>(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+            if (!e.key.repeat)
+                setKey(static_cast<Key>(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            mousePos_ = toScreen(e.button.windowID, static_cast<float>(e.button.x), static_cast<float>(e.button.y), false);
+            mousePos_ = toScreen(e.button.windowID, static_cast<float>(e.button.x),
+                                 static_cast<float>(e.button.y), false);
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
             if (down == mouseDown_) break;
             mouseDown_ = down;
@@ -205,7 +224,8 @@ void Input::handle(const SDL_Event& e) {
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-            mousePos_ = toScreen(e.motion.windowID, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), false);
+            mousePos_ = toScreen(e.motion.windowID, static_cast<float>(e.motion.x),
+                                 static_cast<float>(e.motion.y), false);
             events_.push_back({kMousePointerId, Phase::Move, mousePos_});
             break;
         case SDL_FINGERDOWN:
@@ -216,7 +236,9 @@ void Input::handle(const SDL_Event& e) {
             if (slot < 0) break;
             Vec2 p = toScreen(e.tfinger.windowID, e.tfinger.x, e.tfinger.y, true);
             fingerPos_[slot] = p;
-            Phase phase = e.type == SDL_FINGERDOWN ? Phase::Down : e.type == SDL_FINGERUP ? Phase::Up : Phase::Move;
+            Phase phase = e.type == SDL_FINGERDOWN ? Phase::Down
+                          : e.type == SDL_FINGERUP ? Phase::Up
+                                                   : Phase::Move;
             events_.push_back({slot, phase, p});
             if (phase == Phase::Up) fingers_[slot] = -1;
             break;
@@ -250,9 +272,11 @@ void Input::pollControllers() {
     padAxes_ = injectedAxes_;
     for (auto* c : controllers_) {
         for (int b = 0; b < kGamepadButtonCount; ++b)
-            if (SDL_GameControllerGetButton(c, static_cast<SDL_GameControllerButton>(b))) padHeld_[b] = true;
+            if (SDL_GameControllerGetButton(c, static_cast<SDL_GameControllerButton>(b)))
+                padHeld_[b] = true;
         for (int a = 0; a < kGamepadAxisCount; ++a) {
-            float v = SDL_GameControllerGetAxis(c, static_cast<SDL_GameControllerAxis>(a)) / 32767.0f;
+            float v =
+                SDL_GameControllerGetAxis(c, static_cast<SDL_GameControllerAxis>(a)) / 32767.0f;
             v = std::clamp(v, -1.0f, 1.0f);
             // SDL's sticks point y down; the game's screen points it up.
             if (a == SDL_CONTROLLER_AXIS_LEFTY || a == SDL_CONTROLLER_AXIS_RIGHTY) v = -v;
@@ -263,8 +287,9 @@ void Input::pollControllers() {
 
 Vec2 Input::stickVector(GamepadStick s) const {
     if (s == GamepadStick::None) return {};
-    Vec2 v = s == GamepadStick::Left ? Vec2{gamepadAxis(GamepadAxis::LeftX), gamepadAxis(GamepadAxis::LeftY)}
-                                     : Vec2{gamepadAxis(GamepadAxis::RightX), gamepadAxis(GamepadAxis::RightY)};
+    Vec2 v = s == GamepadStick::Left
+                 ? Vec2{gamepadAxis(GamepadAxis::LeftX), gamepadAxis(GamepadAxis::LeftY)}
+                 : Vec2{gamepadAxis(GamepadAxis::RightX), gamepadAxis(GamepadAxis::RightY)};
     float len = v.length();
     if (len < kStickDeadZone) return {};
     return len > 1 ? v / len : v;

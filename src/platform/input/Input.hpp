@@ -64,7 +64,9 @@ public:
     void injectGamepadAxis(GamepadAxis a, float value);
 
 private:
-    static size_t index(Key k) { return static_cast<size_t>(k) < kKeyCount ? static_cast<size_t>(k) : 0; }
+    static size_t index(Key k) {
+        return static_cast<size_t>(k) < kKeyCount ? static_cast<size_t>(k) : 0;
+    }
     void setKey(Key k, bool down);
     void handle(const SDL_Event& e);
     Vec2 toScreen(uint32_t windowId, float x, float y, bool normalised) const;

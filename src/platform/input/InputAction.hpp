@@ -9,12 +9,12 @@ enum class InputAction {
     MoveRight,
     StairsUp,
     StairsDown,
-    Action,        // the context action (ladder, pit, bookcase)
+    Action,  // the context action (ladder, pit, bookcase)
     Somersault,
     SwitchWeapon,
     Reload,
     MedKit,
-    Back,          // pause, or back out of a menu
+    Back,  // pause, or back out of a menu
     Count
 };
 

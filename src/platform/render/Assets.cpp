@@ -5,11 +5,13 @@
 namespace eng {
 
 Assets::Assets(std::filesystem::path root)
-    : root_(std::move(root)), fonts_({root_ / "fonts" / "DejaVuSans.ttf", FontLibrary::systemDejaVuSans()}) {}
+    : root_(std::move(root)),
+      fonts_({root_ / "fonts" / "DejaVuSans.ttf", FontLibrary::systemDejaVuSans()}) {}
 
 std::filesystem::path Assets::resolve(std::string_view relative) const {
     std::filesystem::path p = root_ / std::filesystem::path(relative);
-    if (!std::filesystem::exists(p)) throw AssetError(p.string(), "no such file in the asset folder");
+    if (!std::filesystem::exists(p))
+        throw AssetError(p.string(), "no such file in the asset folder");
     return p;
 }
 
@@ -21,7 +23,9 @@ AtlasPtr Assets::atlas(std::string_view name) {
     return a;
 }
 
-SpritePtr Assets::sprite(std::string_view atlasName, std::string_view entry) { return atlas(atlasName)->sprite(entry); }
+SpritePtr Assets::sprite(std::string_view atlasName, std::string_view entry) {
+    return atlas(atlasName)->sprite(entry);
+}
 
 TexturePtr Assets::texture(std::string_view relative) {
     auto it = textures_.find(relative);

@@ -1,9 +1,8 @@
 #include "platform/render/Atlas.hpp"
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/render/AssetError.hpp"
 
@@ -12,14 +11,17 @@ namespace {
 
 using nlohmann::json;
 
-const json& field(const json& obj, const char* key, const std::string& file, const std::string& where) {
+const json& field(const json& obj, const char* key, const std::string& file,
+                  const std::string& where) {
     auto it = obj.find(key);
     if (it == obj.end()) throw AssetError(file, where + ": missing \"" + key + "\"");
     return *it;
 }
 
-std::vector<double> numbers(const json& v, size_t n, const std::string& file, const std::string& where) {
-    if (!v.is_array() || v.size() != n) throw AssetError(file, where + ": wants " + std::to_string(n) + " numbers");
+std::vector<double> numbers(const json& v, size_t n, const std::string& file,
+                            const std::string& where) {
+    if (!v.is_array() || v.size() != n)
+        throw AssetError(file, where + ": wants " + std::to_string(n) + " numbers");
     std::vector<double> out;
     for (auto& x : v) {
         if (!x.is_number()) throw AssetError(file, where + ": wants numbers");
@@ -50,7 +52,8 @@ std::shared_ptr<Atlas> Atlas::load(const std::filesystem::path& indexFile) {
     }
 }
 
-std::shared_ptr<Atlas> Atlas::fromIndex(const nlohmann::json& root, const std::filesystem::path& indexFile) {
+std::shared_ptr<Atlas> Atlas::fromIndex(const nlohmann::json& root,
+                                        const std::filesystem::path& indexFile) {
     const std::string file = indexFile.string();
 
     auto atlas = std::make_shared<Atlas>();
@@ -75,10 +78,13 @@ std::shared_ptr<Atlas> Atlas::fromIndex(const nlohmann::json& root, const std::f
         if (!name.is_string()) throw AssetError(file, where + ".name wants text");
         where = "entry \"" + name.get<std::string>() + "\"";
         auto r = numbers(field(e, "rect", file, where), 4, file, where + ".rect");
-        PixelRect rect{static_cast<int>(r[0]), static_cast<int>(r[1]), static_cast<int>(r[2]), static_cast<int>(r[3])};
-        if (rect.x < 0 || rect.y < 0 || rect.w <= 0 || rect.h <= 0 || rect.x + rect.w > atlas->texture_->width() ||
+        PixelRect rect{static_cast<int>(r[0]), static_cast<int>(r[1]), static_cast<int>(r[2]),
+                       static_cast<int>(r[3])};
+        if (rect.x < 0 || rect.y < 0 || rect.w <= 0 || rect.h <= 0 ||
+            rect.x + rect.w > atlas->texture_->width() ||
             rect.y + rect.h > atlas->texture_->height())
-            throw AssetError(file, where + ".rect lies outside the " + std::to_string(atlas->texture_->width()) + " x " +
+            throw AssetError(file, where + ".rect lies outside the " +
+                                       std::to_string(atlas->texture_->width()) + " x " +
                                        std::to_string(atlas->texture_->height()) + " image");
         Vec2 pivot{0.5f, 0.5f};
         if (e.contains("pivot")) {
@@ -91,7 +97,8 @@ std::shared_ptr<Atlas> Atlas::fromIndex(const nlohmann::json& root, const std::f
             auto b = numbers(e["border"], 4, file, where + ".border");
             for (int k = 0; k < 4; ++k) border[k] = static_cast<int>(b[k]);
         }
-        auto sprite = std::make_shared<const Sprite>(atlas->texture_, rect, pivot, ppu, name.get<std::string>(), border);
+        auto sprite = std::make_shared<const Sprite>(atlas->texture_, rect, pivot, ppu,
+                                                     name.get<std::string>(), border);
         if (!atlas->byName_.emplace(sprite->name(), sprite).second)
             throw AssetError(file, where + " appears twice");
         atlas->entries_.push_back(std::move(sprite));
@@ -107,8 +114,9 @@ std::shared_ptr<Atlas> Atlas::fromIndex(const nlohmann::json& root, const std::f
             std::vector<SpritePtr> list;
             for (auto& f : field(s, "frames", file, where)) {
                 auto sp = atlas->find(f.get<std::string>());
-                if (!sp) throw AssetError(file, "sprite \"" + name + "\" names a frame \"" + f.get<std::string>() +
-                                                    "\" that is not an entry");
+                if (!sp)
+                    throw AssetError(file, "sprite \"" + name + "\" names a frame \"" +
+                                               f.get<std::string>() + "\" that is not an entry");
                 list.push_back(std::move(sp));
             }
             atlas->frames_[name] = std::move(list);
@@ -132,7 +140,8 @@ SpritePtr Atlas::sprite(std::string_view entry) const {
 
 const std::vector<SpritePtr>& Atlas::frames(std::string_view spriteName) const {
     auto it = frames_.find(spriteName);
-    if (it == frames_.end()) throw AssetError(file_, "no sprite \"" + std::string(spriteName) + "\" in atlas " + name_);
+    if (it == frames_.end())
+        throw AssetError(file_, "no sprite \"" + std::string(spriteName) + "\" in atlas " + name_);
     return it->second;
 }
 

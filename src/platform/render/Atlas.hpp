@@ -3,11 +3,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/render/Sprite.hpp"
 
@@ -35,7 +34,8 @@ public:
     const std::vector<SpritePtr>& entries() const { return entries_; }
 
 private:
-    static std::shared_ptr<Atlas> fromIndex(const nlohmann::json& root, const std::filesystem::path& indexFile);
+    static std::shared_ptr<Atlas> fromIndex(const nlohmann::json& root,
+                                            const std::filesystem::path& indexFile);
 
     std::string name_;
     std::string file_;

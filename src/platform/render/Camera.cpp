@@ -13,13 +13,16 @@ const Screen& Camera::screen() const {
     return w ? w->screen() : kDefaultScreen;
 }
 
-float Camera::pixelsPerUnit() const { return static_cast<float>(screen().height) / (2.0f * orthographicSize_); }
+float Camera::pixelsPerUnit() const {
+    return static_cast<float>(screen().height) / (2.0f * orthographicSize_);
+}
 
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {
     const Screen& s = screen();
     Vec3 c = transform().position();
     float k = pixelsPerUnit();
-    return {(world.x - c.x) * k + s.width * 0.5f, (world.y - c.y) * k + s.height * 0.5f, world.z - c.z};
+    return {(world.x - c.x) * k + s.width * 0.5f, (world.y - c.y) * k + s.height * 0.5f,
+            world.z - c.z};
 }
 
 Vec3 Camera::screenToWorldPoint(Vec3 p) const {

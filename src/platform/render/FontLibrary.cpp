@@ -9,7 +9,8 @@
 
 namespace eng {
 
-FontLibrary::FontLibrary(std::vector<std::filesystem::path> candidates) : candidates_(std::move(candidates)) {
+FontLibrary::FontLibrary(std::vector<std::filesystem::path> candidates)
+    : candidates_(std::move(candidates)) {
     for (auto& c : candidates_)
         if (std::filesystem::exists(c)) {
             file_ = c;
@@ -23,14 +24,17 @@ FontLibrary::~FontLibrary() {
     TTF_Quit();
 }
 
-std::filesystem::path FontLibrary::systemDejaVuSans() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
+std::filesystem::path FontLibrary::systemDejaVuSans() {
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
 
 const std::filesystem::path& FontLibrary::file() const {
     if (file_.empty()) {
         std::string where;
         for (auto& c : candidates_) where += (where.empty() ? "" : ", ") + c.string();
-        throw AssetError(candidates_.empty() ? std::string("DejaVuSans.ttf") : candidates_.front().string(),
-                         "no font file found (looked at " + where + "; install fonts-dejavu-core)");
+        throw AssetError(
+            candidates_.empty() ? std::string("DejaVuSans.ttf") : candidates_.front().string(),
+            "no font file found (looked at " + where + "; install fonts-dejavu-core)");
     }
     return file_;
 }
@@ -40,12 +44,15 @@ _TTF_Font* FontLibrary::font(int pixelSize) {
     auto it = fonts_.find(pixelSize);
     if (it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(file().c_str(), pixelSize);
-    if (!f) throw AssetError(file_.string(), std::string("cannot be opened as a font: ") + TTF_GetError());
+    if (!f)
+        throw AssetError(file_.string(),
+                         std::string("cannot be opened as a font: ") + TTF_GetError());
     fonts_[pixelSize] = f;
     return f;
 }
 
-SDL_Surface* FontLibrary::render(std::string_view text, int pixelSize, int wrapWidth, int horizontal) {
+SDL_Surface* FontLibrary::render(std::string_view text, int pixelSize, int wrapWidth,
+                                 int horizontal) {
     if (text.empty()) return nullptr;
     TTF_Font* f = font(pixelSize);
     TTF_SetFontWrappedAlign(f, horizontal == 1   ? TTF_WRAPPED_ALIGN_CENTER
@@ -55,7 +62,8 @@ SDL_Surface* FontLibrary::render(std::string_view text, int pixelSize, int wrapW
     ++renderCount_;
     // One line that fits is drawn tight; the wrapped form is always as wide as the wrap.
     int w = 0, h = 0;
-    if (s.find('\n') == std::string::npos && TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0 && (wrapWidth <= 0 || w <= wrapWidth))
+    if (s.find('\n') == std::string::npos && TTF_SizeUTF8(f, s.c_str(), &w, &h) == 0 &&
+        (wrapWidth <= 0 || w <= wrapWidth))
         return TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
     return TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255},
                                           static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));

@@ -27,8 +27,9 @@ void LineRenderer::draw(SpriteBatch& batch, const Camera& camera) const {
     }
     Color c = color();
     // u runs from the first point to the second, v across the band.
-    const BatchVertex quad[4] = {SpriteBatch::vertex(pa + n, c, u0, v0), SpriteBatch::vertex(pb + n, c, u1, v0),
-                                 SpriteBatch::vertex(pb - n, c, u1, v1), SpriteBatch::vertex(pa - n, c, u0, v1)};
+    const BatchVertex quad[4] = {
+        SpriteBatch::vertex(pa + n, c, u0, v0), SpriteBatch::vertex(pb + n, c, u1, v0),
+        SpriteBatch::vertex(pb - n, c, u1, v1), SpriteBatch::vertex(pa - n, c, u0, v1)};
     batch.quad(tex, quad);
 }
 

@@ -15,7 +15,8 @@ struct PixelImage {
     uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     Color colorAt(int x, int y) const {
         uint32_t p = at(x, y);
-        return {((p >> 16) & 0xff) / 255.0f, ((p >> 8) & 0xff) / 255.0f, (p & 0xff) / 255.0f, (p >> 24) / 255.0f};
+        return {((p >> 16) & 0xff) / 255.0f, ((p >> 8) & 0xff) / 255.0f, (p & 0xff) / 255.0f,
+                (p >> 24) / 255.0f};
     }
 };
 

@@ -18,7 +18,9 @@ void RenderWorld::addCamera(Camera* c) {
     if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) cameras_.push_back(c);
 }
 
-void RenderWorld::removeCamera(Camera* c) { std::erase(cameras_, c); }
+void RenderWorld::removeCamera(Camera* c) {
+    std::erase(cameras_, c);
+}
 
 void RenderWorld::add(WorldRenderer* r) {
     renderers_.push_back(r);
@@ -32,10 +34,12 @@ void RenderWorld::remove(WorldRenderer* r) {
 
 const std::vector<WorldRenderer*>& RenderWorld::renderers() {
     if (!sorted_) {
-        std::stable_sort(renderers_.begin(), renderers_.end(), [](const WorldRenderer* a, const WorldRenderer* b) {
-            if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
-            return a->serial() < b->serial();
-        });
+        std::stable_sort(renderers_.begin(), renderers_.end(),
+                         [](const WorldRenderer* a, const WorldRenderer* b) {
+                             if (a->sortingOrder() != b->sortingOrder())
+                                 return a->sortingOrder() < b->sortingOrder();
+                             return a->serial() < b->serial();
+                         });
         sorted_ = true;
     }
     return renderers_;
@@ -45,6 +49,8 @@ void RenderWorld::addOverlay(RenderOverlay* o) {
     if (std::find(overlays_.begin(), overlays_.end(), o) == overlays_.end()) overlays_.push_back(o);
 }
 
-void RenderWorld::removeOverlay(RenderOverlay* o) { std::erase(overlays_, o); }
+void RenderWorld::removeOverlay(RenderOverlay* o) {
+    std::erase(overlays_, o);
+}
 
 }  // namespace eng

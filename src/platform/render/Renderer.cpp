@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/core/Log.hpp"
 #include "platform/render/AssetError.hpp"
@@ -29,8 +29,10 @@ SDL_Surface* resampled(SDL_Surface* src, PixelRect r, int w, int h, bool flipX, 
     for (int y = 0; y < h; ++y) {
         int sy = r.y + std::min(r.h - 1, static_cast<int>((y + 0.5) * r.h / h));
         if (flipY) sy = 2 * r.y + r.h - 1 - sy;
-        const auto* row = reinterpret_cast<const uint32_t*>(base + static_cast<size_t>(sy) * src->pitch);
-        auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(base + static_cast<size_t>(sy) * src->pitch);
+        auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) +
+                                                static_cast<size_t>(y) * out->pitch);
         for (int x = 0; x < w; ++x) {
             int sx = std::min(r.w - 1, static_cast<int>((x + 0.5) * r.w / w));
             dst[x] = row[r.x + (flipX ? r.w - 1 - sx : sx)];
@@ -47,31 +49,41 @@ constexpr size_t kCopyPixelBudget = size_t{48} << 20;
 
 }  // namespace
 
-Renderer::Renderer(Engine& engine, RendererConfig config) : engine_(engine), config_(std::move(config)) {
+Renderer::Renderer(Engine& engine, RendererConfig config)
+    : engine_(engine), config_(std::move(config)) {
     if (config_.window) {
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
         ownsVideo_ = true;
-        window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
-                                   config_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, config_.width, config_.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_)
+            throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         SDL_SetWindowMinimumSize(window_, 320, 240);
         Uint32 flags = SDL_RENDERER_ACCELERATED | (config_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         sdl_ = SDL_CreateRenderer(window_, -1, flags);
         if (!sdl_) {
-            Log::line(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
+            Log::line(std::string("No accelerated renderer (") + SDL_GetError() +
+                      "), drawing in software");
             sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
-        if (!sdl_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+        if (!sdl_)
+            throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
         SDL_RendererInfo info;
         SDL_GetRendererInfo(sdl_, &info);
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     } else {
-        target_ = SDL_CreateRGBSurfaceWithFormat(0, config_.width, config_.height, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!target_) throw std::runtime_error(std::string("cannot make the drawing surface: ") + SDL_GetError());
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, config_.width, config_.height, 32,
+                                                 SDL_PIXELFORMAT_ARGB8888);
+        if (!target_)
+            throw std::runtime_error(std::string("cannot make the drawing surface: ") +
+                                     SDL_GetError());
         sdl_ = SDL_CreateSoftwareRenderer(target_);
-        if (!sdl_) throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
+        if (!sdl_)
+            throw std::runtime_error(std::string("cannot create the software renderer: ") +
+                                     SDL_GetError());
         software_ = true;
     }
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
@@ -129,8 +141,8 @@ size_t Renderer::CopyHash::operator()(const CopyKey& k) const {
     return static_cast<size_t>(h);
 }
 
-SDL_Texture* Renderer::blitCopy(const Texture* texture, PixelRect r, int w, int h, bool flipX, bool flipY,
-                                RenderStats& stats) {
+SDL_Texture* Renderer::blitCopy(const Texture* texture, PixelRect r, int w, int h, bool flipX,
+                                bool flipY, RenderStats& stats) {
     if (!texture || !texture->surface() || w <= 0 || h <= 0) return nullptr;
     CopyKey key{texture->id(), texture->version(), r.x, r.y, r.w, r.h, w, h, flipX, flipY};
     auto it = copies_.find(key);
@@ -177,21 +189,28 @@ void Renderer::trimCopies() {
 bool Renderer::rasterQuad(const Texture* texture, const BatchVertex (&v)[4], const Screen& screen) {
     if (!target_ || !texture || !texture->surface()) return false;
     // p = v0 + a (v1 - v0) + b (v3 - v0); a parallelogram has v2 = v1 + v3 - v0.
-    const float ex = v[1].x - v[0].x, ey = v[1].y - v[0].y, fx = v[3].x - v[0].x, fy = v[3].y - v[0].y;
-    if (std::fabs(v[0].x + ex + fx - v[2].x) > 0.5f || std::fabs(v[0].y + ey + fy - v[2].y) > 0.5f) return false;
+    const float ex = v[1].x - v[0].x, ey = v[1].y - v[0].y, fx = v[3].x - v[0].x,
+                fy = v[3].y - v[0].y;
+    if (std::fabs(v[0].x + ex + fx - v[2].x) > 0.5f || std::fabs(v[0].y + ey + fy - v[2].y) > 0.5f)
+        return false;
     const float det = ex * fy - ey * fx;
     if (std::fabs(det) < 1e-6f) return true;  // edge-on: nothing to see
     for (int i = 1; i < 4; ++i)
-        if (v[i].r != v[0].r || v[i].g != v[0].g || v[i].b != v[0].b || v[i].a != v[0].a) return false;
+        if (v[i].r != v[0].r || v[i].g != v[0].g || v[i].b != v[0].b || v[i].a != v[0].a)
+            return false;
     SDL_RenderFlush(sdl_);  // what was queued before lies under this quad
 
     const float inv = 1.0f / det;
     // d(a, b) per pixel step in x and in y.
     const float dax = fy * inv, day = -fx * inv, dbx = -ey * inv, dby = ex * inv;
-    float minX = std::min({v[0].x, v[1].x, v[2].x, v[3].x}), maxX = std::max({v[0].x, v[1].x, v[2].x, v[3].x});
-    float minY = std::min({v[0].y, v[1].y, v[2].y, v[3].y}), maxY = std::max({v[0].y, v[1].y, v[2].y, v[3].y});
-    int x0 = std::max(0, static_cast<int>(std::floor(minX))), x1 = std::min(screen.width, static_cast<int>(std::ceil(maxX)));
-    int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(screen.height, static_cast<int>(std::ceil(maxY)));
+    float minX = std::min({v[0].x, v[1].x, v[2].x, v[3].x}),
+          maxX = std::max({v[0].x, v[1].x, v[2].x, v[3].x});
+    float minY = std::min({v[0].y, v[1].y, v[2].y, v[3].y}),
+          maxY = std::max({v[0].y, v[1].y, v[2].y, v[3].y});
+    int x0 = std::max(0, static_cast<int>(std::floor(minX))),
+        x1 = std::min(screen.width, static_cast<int>(std::ceil(maxX)));
+    int y0 = std::max(0, static_cast<int>(std::floor(minY))),
+        y1 = std::min(screen.height, static_cast<int>(std::ceil(maxY)));
     if (x0 >= x1 || y0 >= y1) return true;
 
     SDL_Surface* src = texture->surface();
@@ -206,7 +225,8 @@ bool Renderer::rasterQuad(const Texture* texture, const BatchVertex (&v)[4], con
     const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255;
     // Texel steps per pixel along x, in 16.16 fixed point.
     const float dsx = sa * dax + sb * dbx, dtx = ta * dax + tb * dbx;
-    const auto fdsx = static_cast<int32_t>(dsx * 65536.0f), fdtx = static_cast<int32_t>(dtx * 65536.0f);
+    const auto fdsx = static_cast<int32_t>(dsx * 65536.0f),
+               fdtx = static_cast<int32_t>(dtx * 65536.0f);
     // The pixels k (from x0) of a row where c + dc * k lies in [0, 1).
     auto span = [](float c, float dc, float& lo, float& hi) {
         if (std::fabs(dc) < 1e-9f) {
@@ -226,14 +246,16 @@ bool Renderer::rasterQuad(const Texture* texture, const BatchVertex (&v)[4], con
     const size_t targetPitch = static_cast<size_t>(target_->pitch);
     const int32_t maxS = (src->w - 1) << 16, maxT = (src->h - 1) << 16;
     for (int y = y0; y < y1; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(target + static_cast<size_t>(y + screen.viewportY) * targetPitch) +
+        auto* row = reinterpret_cast<uint32_t*>(target + static_cast<size_t>(y + screen.viewportY) *
+                                                             targetPitch) +
                     screen.viewportX;
         float px = x0 + 0.5f - v[0].x, py = y + 0.5f - v[0].y;
         float a = px * dax + py * day, b = px * dbx + py * dby;
         float lo = 0, hi = static_cast<float>(x1 - x0);
         span(a, dax, lo, hi);
         span(b, dbx, lo, hi);
-        int ks = std::max(0, static_cast<int>(std::ceil(lo))), ke = std::min(x1 - x0, static_cast<int>(std::ceil(hi)));
+        int ks = std::max(0, static_cast<int>(std::ceil(lo))),
+            ke = std::min(x1 - x0, static_cast<int>(std::ceil(hi)));
         if (ks >= ke) continue;
         float as = a + dax * ks, bs = b + dbx * ks;
         auto fs = static_cast<int32_t>((s0 + as * sa + bs * sb) * 65536.0f);
@@ -320,7 +342,8 @@ PixelImage Renderer::capture() const {
         SDL_LockSurface(target_);
         for (int y = 0; y < img.height; ++y)
             std::memcpy(&img.pixels[static_cast<size_t>(y) * img.width],
-                        static_cast<const uint8_t*>(target_->pixels) + static_cast<size_t>(y) * target_->pitch,
+                        static_cast<const uint8_t*>(target_->pixels) +
+                            static_cast<size_t>(y) * target_->pitch,
                         static_cast<size_t>(img.width) * 4);
         SDL_UnlockSurface(target_);
         return img;
@@ -334,12 +357,14 @@ PixelImage Renderer::capture() const {
 
 void Renderer::saveScreenshot(const std::filesystem::path& file) const {
     PixelImage img = capture();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.pixels.data(), img.width, img.height, 32, img.width * 4,
-                                                        SDL_PIXELFORMAT_ARGB8888);
-    if (!s) throw AssetError(file.string(), std::string("cannot hold the picture: ") + SDL_GetError());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+        img.pixels.data(), img.width, img.height, 32, img.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s)
+        throw AssetError(file.string(), std::string("cannot hold the picture: ") + SDL_GetError());
     int rc = IMG_SavePNG(s, file.c_str());
     SDL_FreeSurface(s);
-    if (rc != 0) throw AssetError(file.string(), std::string("cannot be written: ") + IMG_GetError());
+    if (rc != 0)
+        throw AssetError(file.string(), std::string("cannot be written: ") + IMG_GetError());
 }
 
 }  // namespace eng

@@ -65,8 +65,8 @@ public:
     // A region of a texture already scaled to w x h and mirrored as asked, for
     // the software renderer: it blits copies fast but scales and mirrors
     // slowly. Kept while used; dropped after some frames without use.
-    SDL_Texture* blitCopy(const Texture* texture, PixelRect region, int w, int h, bool flipX, bool flipY,
-                          RenderStats& stats);
+    SDL_Texture* blitCopy(const Texture* texture, PixelRect region, int w, int h, bool flipX,
+                          bool flipY, RenderStats& stats);
 
     // Draws a turned textured quad straight into the headless surface (SDL's
     // triangle filler is several times slower). False where there is no

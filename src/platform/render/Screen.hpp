@@ -23,7 +23,9 @@ struct Screen {
     static Screen fit(int w, int h);
 
     // An output pixel (x right, y down from the output's top-left) as a screen position.
-    Vec2 fromOutput(float x, float y) const { return {x - viewportX, static_cast<float>(viewportY + height) - y}; }
+    Vec2 fromOutput(float x, float y) const {
+        return {x - viewportX, static_cast<float>(viewportY + height) - y};
+    }
     bool operator==(const Screen&) const = default;
 };
 

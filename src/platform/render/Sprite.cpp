@@ -2,8 +2,8 @@
 
 namespace eng {
 
-Sprite::Sprite(TexturePtr texture, PixelRect rect, Vec2 pivot, float pixelsPerUnit, std::string name,
-               std::array<int, 4> border)
+Sprite::Sprite(TexturePtr texture, PixelRect rect, Vec2 pivot, float pixelsPerUnit,
+               std::string name, std::array<int, 4> border)
     : texture_(std::move(texture)),
       rect_(rect),
       pivot_(pivot),
@@ -21,7 +21,8 @@ Sprite::Sprite(TexturePtr texture, PixelRect rect, Vec2 pivot, float pixelsPerUn
 std::shared_ptr<const Sprite> Sprite::whole(TexturePtr texture, float pixelsPerUnit, Vec2 pivot) {
     PixelRect r{0, 0, texture->width(), texture->height()};
     std::string name = texture->name();
-    return std::make_shared<const Sprite>(std::move(texture), r, pivot, pixelsPerUnit, std::move(name));
+    return std::make_shared<const Sprite>(std::move(texture), r, pivot, pixelsPerUnit,
+                                          std::move(name));
 }
 
 }  // namespace eng

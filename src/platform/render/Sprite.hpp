@@ -25,7 +25,8 @@ public:
            std::array<int, 4> border = {0, 0, 0, 0});
 
     // The whole texture as one sprite.
-    static std::shared_ptr<const Sprite> whole(TexturePtr texture, float pixelsPerUnit = 32, Vec2 pivot = {0.5f, 0.5f});
+    static std::shared_ptr<const Sprite> whole(TexturePtr texture, float pixelsPerUnit = 32,
+                                               Vec2 pivot = {0.5f, 0.5f});
 
     const TexturePtr& texture() const { return texture_; }
     const PixelRect& rect() const { return rect_; }

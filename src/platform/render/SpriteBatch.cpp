@@ -16,7 +16,9 @@ static_assert(offsetof(BatchVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
 
-uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+uint8_t channel(float v) {
+    return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f));
+}
 
 bool sameColour(const BatchVertex& a, const BatchVertex& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -65,8 +67,10 @@ void SpriteBatch::use(const Texture* texture) {
 
 void SpriteBatch::quad(const Texture* texture, const BatchVertex (&v)[4]) {
     // Cull what lies wholly outside the game area.
-    float minX = std::min({v[0].x, v[1].x, v[2].x, v[3].x}), maxX = std::max({v[0].x, v[1].x, v[2].x, v[3].x});
-    float minY = std::min({v[0].y, v[1].y, v[2].y, v[3].y}), maxY = std::max({v[0].y, v[1].y, v[2].y, v[3].y});
+    float minX = std::min({v[0].x, v[1].x, v[2].x, v[3].x}),
+          maxX = std::max({v[0].x, v[1].x, v[2].x, v[3].x});
+    float minY = std::min({v[0].y, v[1].y, v[2].y, v[3].y}),
+          maxY = std::max({v[0].y, v[1].y, v[2].y, v[3].y});
     if (maxX < 0 || maxY < 0 || minX > screen_.width || minY > screen_.height) return;
     if (v[0].a == 0 && v[1].a == 0 && v[2].a == 0 && v[3].a == 0) return;
     use(texture);
@@ -131,7 +135,8 @@ bool SpriteBatch::drawQuadNow(const Texture* texture, const BatchVertex (&v)[4])
     float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
     float ua = std::min(tl->u, br->u), ub = std::max(tl->u, br->u);
     float va = std::min(tl->v, br->v), vb = std::max(tl->v, br->v);
-    PixelRect region{static_cast<int>(std::lround(ua * tw)), static_cast<int>(std::lround(va * th)), 0, 0};
+    PixelRect region{static_cast<int>(std::lround(ua * tw)), static_cast<int>(std::lround(va * th)),
+                     0, 0};
     region.w = static_cast<int>(std::lround(ub * tw)) - region.x;
     region.h = static_cast<int>(std::lround(vb * th)) - region.y;
     if (region.w <= 0 || region.h <= 0) return true;
@@ -161,7 +166,8 @@ void SpriteBatch::flush() {
         SDL_SetTextureAlphaMod(t, 255);
     }
     SDL_RenderGeometry(sdl_, t, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
-                       static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
+                       static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
 }

@@ -43,7 +43,9 @@ public:
 
     const Screen& screen() const { return screen_; }
     // A screen position (y up) as a draw position (y down).
-    Vec2 toDraw(Vec3 screenPos) const { return {screenPos.x, static_cast<float>(screen_.height) - screenPos.y}; }
+    Vec2 toDraw(Vec3 screenPos) const {
+        return {screenPos.x, static_cast<float>(screen_.height) - screenPos.y};
+    }
 
     static BatchVertex vertex(Vec2 drawPos, Color c, float u, float v);
 

@@ -15,10 +15,12 @@ void SpriteRenderer::draw(SpriteBatch& batch, const Camera& camera) const {
     const Transform& t = transform();
     Color c = color();
     auto corner = [&](float x, float y, float u, float v) {
-        return SpriteBatch::vertex(batch.toDraw(camera.worldToScreenPoint(t.transformPoint({x, y, 0}))), c, u, v);
+        return SpriteBatch::vertex(
+            batch.toDraw(camera.worldToScreenPoint(t.transformPoint({x, y, 0}))), c, u, v);
     };
-    const BatchVertex quad[4] = {corner(left, bottom, s.u0(), s.v1()), corner(right, bottom, s.u1(), s.v1()),
-                                 corner(right, top, s.u1(), s.v0()), corner(left, top, s.u0(), s.v0())};
+    const BatchVertex quad[4] = {
+        corner(left, bottom, s.u0(), s.v1()), corner(right, bottom, s.u1(), s.v1()),
+        corner(right, top, s.u1(), s.v0()), corner(left, top, s.u0(), s.v0())};
     batch.quad(s.texture().get(), quad);
 }
 

@@ -23,7 +23,9 @@ namespace {
 std::atomic<uint64_t> nextId{1};
 }
 
-Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)), id_(nextId++) { setSurface(surface); }
+Texture::Texture(SDL_Surface* surface, std::string name) : name_(std::move(name)), id_(nextId++) {
+    setSurface(surface);
+}
 
 Texture::~Texture() {
     if (gpu_ && !gpuOwner_.expired()) SDL_DestroyTexture(gpu_);
@@ -42,9 +44,12 @@ void Texture::setSurface(SDL_Surface* surface) {
 std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file)) throw AssetError(file.string(), "no such file");
     SDL_Surface* s = IMG_Load(file.c_str());
-    if (!s) throw AssetError(file.string(), std::string("cannot be read as an image: ") + IMG_GetError());
+    if (!s)
+        throw AssetError(file.string(),
+                         std::string("cannot be read as an image: ") + IMG_GetError());
     auto t = std::make_shared<Texture>(s, file.filename().string());
-    if (!t->surface()) throw AssetError(file.string(), std::string("cannot be converted: ") + SDL_GetError());
+    if (!t->surface())
+        throw AssetError(file.string(), std::string("cannot be converted: ") + SDL_GetError());
     return t;
 }
 

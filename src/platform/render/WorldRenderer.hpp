@@ -27,7 +27,8 @@ public:
 
 protected:
     WorldRenderer() = default;
-    WorldRenderer(const WorldRenderer& o) : Component(o), sortingOrder_(o.sortingOrder_), color_(o.color_) {}
+    WorldRenderer(const WorldRenderer& o)
+        : Component(o), sortingOrder_(o.sortingOrder_), color_(o.color_) {}
 
 private:
     RenderWorld* world_ = nullptr;

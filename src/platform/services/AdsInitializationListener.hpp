@@ -9,7 +9,8 @@ class AdsInitializationListener {
 public:
     virtual ~AdsInitializationListener() = default;
     virtual void onInitializationComplete() {}
-    virtual void onInitializationFailed(const std::string& /*error*/, const std::string& /*message*/) {}
+    virtual void onInitializationFailed(const std::string& /*error*/,
+                                        const std::string& /*message*/) {}
 };
 
 }  // namespace eng

@@ -21,7 +21,8 @@ namespace eng {
 class AdsService : public EngineSystem {
 public:
     virtual bool isInitialized() const = 0;
-    virtual void initialize(const std::string& gameId, bool testMode, AdsInitializationListener* listener) = 0;
+    virtual void initialize(const std::string& gameId, bool testMode,
+                            AdsInitializationListener* listener) = 0;
     virtual void load(const std::string& placementId, AdsLoadListener* listener) = 0;
     virtual void show(const std::string& placementId, AdsShowListener* listener) = 0;
 
@@ -34,7 +35,8 @@ protected:
     // answers as a Ref, taken when it was handed over, never as a pointer.
     template <class L, class F>
     void post(const Ref<L>& listener, F call) {
-        if (!listener) return;  // gone, or not a component (nothing could tell whether it still exists)
+        if (!listener)
+            return;  // gone, or not a component (nothing could tell whether it still exists)
         queue_.push_back([ref = listener, call = std::move(call)]() {
             if (L* l = ref.get()) call(*l);
         });

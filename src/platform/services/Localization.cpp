@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/core/Log.hpp"
 #include "platform/render/AssetError.hpp"
@@ -12,7 +11,8 @@
 namespace eng {
 
 void Localization::loadDirectory(const std::filesystem::path& dir) {
-    if (!std::filesystem::is_directory(dir)) throw AssetError(dir.string(), "no such folder of string tables");
+    if (!std::filesystem::is_directory(dir))
+        throw AssetError(dir.string(), "no such folder of string tables");
     std::vector<std::filesystem::path> files;
     for (auto& e : std::filesystem::directory_iterator(dir))
         if (e.path().extension() == ".json") files.push_back(e.path());
@@ -34,13 +34,15 @@ void Localization::loadTable(const std::string& code, const std::filesystem::pat
     if (!root.is_object()) throw AssetError(file.string(), "wants one object of key to text");
     std::map<std::string, std::string, std::less<>> table;
     for (auto it = root.begin(); it != root.end(); ++it) {
-        if (!it.value().is_string()) throw AssetError(file.string(), "key \"" + it.key() + "\" wants a text");
+        if (!it.value().is_string())
+            throw AssetError(file.string(), "key \"" + it.key() + "\" wants a text");
         table[it.key()] = it.value().get<std::string>();
     }
     setTable(code, std::move(table));
 }
 
-void Localization::setTable(const std::string& code, std::map<std::string, std::string, std::less<>> table) {
+void Localization::setTable(const std::string& code,
+                            std::map<std::string, std::string, std::less<>> table) {
     tables_[code] = std::move(table);
 }
 

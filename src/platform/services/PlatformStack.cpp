@@ -39,8 +39,10 @@ PlatformStack::PlatformStack(Engine& engine, PlatformConfig config) {
     strings_ = std::make_shared<Localization>();
     if (!config.stringsDir.empty()) strings_->loadDirectory(config.stringsDir);
     engine.setService<Localization>(strings_);
-    if (config.simulatedAds) ads_ = std::make_shared<SimulatedAdsService>(engine);
-    else ads_ = std::make_shared<ScriptedAdsService>();
+    if (config.simulatedAds)
+        ads_ = std::make_shared<SimulatedAdsService>(engine);
+    else
+        ads_ = std::make_shared<ScriptedAdsService>();
     engine.setService<AdsService>(ads_);
     clock_ = config.clock ? config.clock : std::make_shared<SystemUtcClock>();
     engine.setService<UtcClock>(clock_);

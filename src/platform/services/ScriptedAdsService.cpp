@@ -2,14 +2,17 @@
 
 namespace eng {
 
-void ScriptedAdsService::initialize(const std::string& gameId, bool, AdsInitializationListener* listener) {
+void ScriptedAdsService::initialize(const std::string& gameId, bool,
+                                    AdsInitializationListener* listener) {
     calls_.push_back("initialize " + gameId);
     if (!autoRespond) return;
     if (initializeSucceeds) {
         initialized_ = true;
         post(listener, [](AdsInitializationListener& l) { l.onInitializationComplete(); });
     } else {
-        post(listener, [](AdsInitializationListener& l) { l.onInitializationFailed("INTERNAL_ERROR", "scripted"); });
+        post(listener, [](AdsInitializationListener& l) {
+            l.onInitializationFailed("INTERNAL_ERROR", "scripted");
+        });
     }
 }
 
@@ -25,7 +28,9 @@ void ScriptedAdsService::finishLoad(const std::string& placementId, bool ok) {
         loaded_[placementId] = true;
         post(listener, [placementId](AdsLoadListener& l) { l.onAdLoaded(placementId); });
     } else {
-        post(listener, [placementId](AdsLoadListener& l) { l.onAdFailedToLoad(placementId, "NO_FILL", "scripted"); });
+        post(listener, [placementId](AdsLoadListener& l) {
+            l.onAdFailedToLoad(placementId, "NO_FILL", "scripted");
+        });
     }
 }
 

@@ -21,7 +21,8 @@ public:
     std::optional<AdsCompletionState> showResult = AdsCompletionState::Completed;
 
     bool isInitialized() const override { return initialized_; }
-    void initialize(const std::string& gameId, bool testMode, AdsInitializationListener* listener) override;
+    void initialize(const std::string& gameId, bool testMode,
+                    AdsInitializationListener* listener) override;
     void load(const std::string& placementId, AdsLoadListener* listener) override;
     void show(const std::string& placementId, AdsShowListener* listener) override;
 

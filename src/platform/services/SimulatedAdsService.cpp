@@ -15,7 +15,8 @@ namespace {
 // The panel's body: a press on it is the ad's click.
 class AdPanelBody : public Behaviour<AdPanelBody>, public PointerClickHandler {
 public:
-    AdPanelBody(SimulatedAdsService* service, std::weak_ptr<char> alive) : service_(service), alive_(std::move(alive)) {}
+    AdPanelBody(SimulatedAdsService* service, std::weak_ptr<char> alive)
+        : service_(service), alive_(std::move(alive)) {}
     void onPointerClick(const PointerEventData&) override {
         if (!alive_.expired()) service_->panelPressed();
     }
@@ -25,7 +26,8 @@ private:
     std::weak_ptr<char> alive_;
 };
 
-GameObject& element(GameObject& parent, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 size, Vec2 pos) {
+GameObject& element(GameObject& parent, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 size,
+                    Vec2 pos) {
     GameObject& o = parent.createChild(name);
     RectTransform& r = RectTransform::of(o);
     r.setAnchors(anchorMin, anchorMax);
@@ -49,13 +51,16 @@ SimulatedAdsService::~SimulatedAdsService() {
     life_.reset();
 }
 
-double SimulatedAdsService::now() const { return engine_.time().unscaledTime(); }
+double SimulatedAdsService::now() const {
+    return engine_.time().unscaledTime();
+}
 
 void SimulatedAdsService::after(double seconds, std::function<void()> run) {
     timers_.push_back({now() + seconds, std::move(run)});
 }
 
-void SimulatedAdsService::initialize(const std::string&, bool, AdsInitializationListener* listener) {
+void SimulatedAdsService::initialize(const std::string&, bool,
+                                     AdsInitializationListener* listener) {
     if (initialized_) {
         post(listener, [](AdsInitializationListener& l) { l.onInitializationComplete(); });
         return;
@@ -66,7 +71,8 @@ void SimulatedAdsService::initialize(const std::string&, bool, AdsInitialization
     after(kInitializeSeconds, [this] {
         initialized_ = true;
         initializing_ = false;
-        for (auto& l : waitingForInit_) post(l, [](AdsInitializationListener& x) { x.onInitializationComplete(); });
+        for (auto& l : waitingForInit_)
+            post(l, [](AdsInitializationListener& x) { x.onInitializationComplete(); });
         waitingForInit_.clear();
     });
 }
@@ -75,7 +81,8 @@ void SimulatedAdsService::load(const std::string& placementId, AdsLoadListener* 
     Ref<AdsLoadListener> ref(listener);
     if (!initialized_) {
         post(ref, [placementId](AdsLoadListener& l) {
-            l.onAdFailedToLoad(placementId, "NOT_INITIALIZED", "the advertising service has not started yet");
+            l.onAdFailedToLoad(placementId, "NOT_INITIALIZED",
+                               "the advertising service has not started yet");
         });
         return;
     }
@@ -88,11 +95,15 @@ void SimulatedAdsService::load(const std::string& placementId, AdsLoadListener* 
 void SimulatedAdsService::show(const std::string& placementId, AdsShowListener* listener) {
     Ref<AdsShowListener> ref(listener);
     auto fail = [&](const char* error, const char* message) {
-        post(ref, [placementId, error, message](AdsShowListener& l) { l.onShowFailed(placementId, error, message); });
+        post(ref, [placementId, error, message](AdsShowListener& l) {
+            l.onShowFailed(placementId, error, message);
+        });
     };
-    if (!initialized_) return fail("NOT_INITIALIZED", "the advertising service has not started yet");
+    if (!initialized_)
+        return fail("NOT_INITIALIZED", "the advertising service has not started yet");
     if (showing_) return fail("ALREADY_SHOWING", "another advertisement is showing");
-    if (!loaded_.count(placementId)) return fail("NOT_READY", "no advertisement of this placement is loaded");
+    if (!loaded_.count(placementId))
+        return fail("NOT_READY", "no advertisement of this placement is loaded");
     loaded_.erase(placementId);
     showing_ = true;
     placement_ = placementId;
@@ -114,12 +125,13 @@ void SimulatedAdsService::openPanel(const std::string& placementId) {
 
     GameObject& band = element(body, "Band", {0, 1}, {1, 1}, {0, 180}, {0, -90});
     band.addComponent<Image>().setColor(Color::hex(0xf2c230));
-    label(element(band, "Title", {0, 0}, {1, 1}, {0, 0}, {0, 0}), "ADVERTISEMENT", 96, Color::hex(0x101522),
-          TextAlign::MiddleCenter);
+    label(element(band, "Title", {0, 0}, {1, 1}, {0, 0}, {0, 0}), "ADVERTISEMENT", 96,
+          Color::hex(0x101522), TextAlign::MiddleCenter);
     label(element(body, "Placement", {0.5f, 0.5f}, {0.5f, 0.5f}, {1400, 200}, {0, 60}),
           "Simulated advertisement\n" + placementId, 56, Color::white(), TextAlign::MiddleCenter);
-    countdown_ = &label(element(body, "Countdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {1400, 100}, {0, -120}), "", 44,
-                        Color::hex(0xb8c0d0), TextAlign::MiddleCenter);
+    countdown_ =
+        &label(element(body, "Countdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {1400, 100}, {0, -120}), "",
+               44, Color::hex(0xb8c0d0), TextAlign::MiddleCenter);
 
     GameObject& close = element(body, "Close", {1, 1}, {1, 1}, {220, 110}, {-150, -270});
     close.addComponent<Image>().setColor(Color::hex(0xe8ecf4));
@@ -128,8 +140,8 @@ void SimulatedAdsService::openPanel(const std::string& placementId) {
     button.onClick.subscribe([this, alive] {
         if (!alive.expired()) closePressed();
     });
-    label(element(close, "Label", {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Close", 48, Color::hex(0x101522),
-          TextAlign::MiddleCenter);
+    label(element(close, "Label", {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Close", 48,
+          Color::hex(0x101522), TextAlign::MiddleCenter);
     panel_ = &root;
 }
 

@@ -27,8 +27,10 @@ void Canvas::fit(const Screen& screen) {
 
 void Canvas::onCreate() {
     RectTransform::of(gameObject());
-    if (auto* w = engine().service<RenderWorld>()) fit(w->screen());
-    else fit(Screen{});
+    if (auto* w = engine().service<RenderWorld>())
+        fit(w->screen());
+    else
+        fit(Screen{});
     UiSystem::layoutTree(gameObject());
 }
 

@@ -5,9 +5,13 @@
 
 namespace eng {
 
-RectTransform& Graphic::rectTransform() { return RectTransform::of(gameObject()); }
+RectTransform& Graphic::rectTransform() {
+    return RectTransform::of(gameObject());
+}
 
-const RectTransform* Graphic::rectTransformIfAny() const { return gameObject().getComponent<RectTransform>(); }
+const RectTransform* Graphic::rectTransformIfAny() const {
+    return gameObject().getComponent<RectTransform>();
+}
 
 bool Graphic::hitTest(Vec2 p) const {
     const RectTransform* r = rectTransformIfAny();

@@ -38,7 +38,8 @@ struct Painter {
 
 void Image::setNativeSize() {
     if (!sprite_) return;
-    rectTransform().setSizeDelta({static_cast<float>(sprite_->rect().w), static_cast<float>(sprite_->rect().h)});
+    rectTransform().setSizeDelta(
+        {static_cast<float>(sprite_->rect().w), static_cast<float>(sprite_->rect().h)});
 }
 
 void Image::populate(SpriteBatch& batch, const Canvas&) {
@@ -64,19 +65,23 @@ void Image::populate(SpriteBatch& batch, const Canvas&) {
     }
     if (type_ == Type::Sliced) {
         const auto& b = sprite_->border();  // left, bottom, right, top in pixels = reference units
-        float l = static_cast<float>(b[0]), bo = static_cast<float>(b[1]), ri = static_cast<float>(b[2]),
-              to = static_cast<float>(b[3]);
+        float l = static_cast<float>(b[0]), bo = static_cast<float>(b[1]),
+              ri = static_cast<float>(b[2]), to = static_cast<float>(b[3]);
         // A rect smaller than the margins shrinks them alike.
-        float kx = l + ri > r.w ? r.w / (l + ri) : 1.0f, ky = bo + to > r.h ? r.h / (bo + to) : 1.0f;
+        float kx = l + ri > r.w ? r.w / (l + ri) : 1.0f,
+              ky = bo + to > r.h ? r.h / (bo + to) : 1.0f;
         float xs[4] = {r.x, r.x + l * kx, r.x + r.w - ri * kx, r.x + r.w};
         float ys[4] = {r.y, r.y + bo * ky, r.y + r.h - to * ky, r.y + r.h};
         const PixelRect& pr = sprite_->rect();
         float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
-        float us[4] = {pr.x / tw, (pr.x + b[0]) / tw, (pr.x + pr.w - b[2]) / tw, (pr.x + pr.w) / tw};
-        float vs[4] = {(pr.y + pr.h) / th, (pr.y + pr.h - b[1]) / th, (pr.y + b[3]) / th, pr.y / th};
+        float us[4] = {pr.x / tw, (pr.x + b[0]) / tw, (pr.x + pr.w - b[2]) / tw,
+                       (pr.x + pr.w) / tw};
+        float vs[4] = {(pr.y + pr.h) / th, (pr.y + pr.h - b[1]) / th, (pr.y + b[3]) / th,
+                       pr.y / th};
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
-                paint.box({xs[i], ys[j], xs[i + 1], ys[j + 1]}, {us[i], vs[j], us[i + 1], vs[j + 1]});
+                paint.box({xs[i], ys[j], xs[i + 1], ys[j + 1]},
+                          {us[i], vs[j], us[i + 1], vs[j + 1]});
         return;
     }
 
@@ -85,15 +90,19 @@ void Image::populate(SpriteBatch& batch, const Canvas&) {
     if (f <= 0) return;
     if (fillMethod_ == FillMethod::Horizontal) {
         Box b = whole;
-        if (fillOrigin_ == Right) b.x0 = b.x1 - r.w * f;
-        else b.x1 = b.x0 + r.w * f;
+        if (fillOrigin_ == Right)
+            b.x0 = b.x1 - r.w * f;
+        else
+            b.x1 = b.x0 + r.w * f;
         mapped(b);
         return;
     }
     if (fillMethod_ == FillMethod::Vertical) {
         Box b = whole;
-        if (fillOrigin_ == Top) b.y0 = b.y1 - r.h * f;
-        else b.y1 = b.y0 + r.h * f;
+        if (fillOrigin_ == Top)
+            b.y0 = b.y1 - r.h * f;
+        else
+            b.y1 = b.y0 + r.h * f;
         mapped(b);
         return;
     }
@@ -120,10 +129,13 @@ void Image::populate(SpriteBatch& batch, const Canvas&) {
         if (off > 1e-4f && off < sweep - 1e-4f) offsets[corners++] = off;
     }
     for (int a = 1; a < corners; ++a)  // at most four: insertion order
-        for (int b = a; b > 0 && offsets[b] < offsets[b - 1]; --b) std::swap(offsets[b], offsets[b - 1]);
+        for (int b = a; b > 0 && offsets[b] < offsets[b - 1]; --b)
+            std::swap(offsets[b], offsets[b - 1]);
     for (int k = 0; k < corners; ++k) pts[n++] = edge(start + dirSign * offsets[k]);
     pts[n++] = edge(start + dirSign * sweep);
-    auto local = [&](Vec2 q) { return Vec2{r.x + (q.x + 1) * 0.5f * r.w, r.y + (q.y + 1) * 0.5f * r.h}; };
+    auto local = [&](Vec2 q) {
+        return Vec2{r.x + (q.x + 1) * 0.5f * r.w, r.y + (q.y + 1) * 0.5f * r.h};
+    };
     BatchVertex tri[18];
     int count = 0;
     Vec2 c = local({0, 0});

@@ -4,7 +4,8 @@
 
 namespace eng {
 
-// Implemented by a component next to a UI graphic: the pointer went down and came up over this element.
+// Implemented by a component next to a UI graphic: the pointer went down and came up over this
+// element.
 class PointerClickHandler {
 public:
     virtual ~PointerClickHandler() = default;

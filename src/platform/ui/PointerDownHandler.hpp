@@ -4,7 +4,8 @@
 
 namespace eng {
 
-// Implemented by a component next to a UI graphic: a pointer went down on this element (or a child without a down handler).
+// Implemented by a component next to a UI graphic: a pointer went down on this element (or a child
+// without a down handler).
 class PointerDownHandler {
 public:
     virtual ~PointerDownHandler() = default;

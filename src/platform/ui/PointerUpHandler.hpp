@@ -4,7 +4,8 @@
 
 namespace eng {
 
-// Implemented by a component next to a UI graphic: the pointer that went down here was lifted, wherever it is now.
+// Implemented by a component next to a UI graphic: the pointer that went down here was lifted,
+// wherever it is now.
 class PointerUpHandler {
 public:
     virtual ~PointerUpHandler() = default;

@@ -19,7 +19,8 @@ RectTransform* RectTransform::parentRect() const {
 Vec2 RectTransform::size() const {
     if (const RectTransform* p = parentRect()) {
         Vec2 ps = p->size();
-        return {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+        return {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     }
     return sizeDelta_;
 }
@@ -65,8 +66,12 @@ void RectTransform::setAnchoredPosition(Vec2 p) {
     place();
 }
 
-void RectTransform::setAnchorMin(Vec2 a) { setAnchors(a, anchorMax_); }
-void RectTransform::setAnchorMax(Vec2 a) { setAnchors(anchorMin_, a); }
+void RectTransform::setAnchorMin(Vec2 a) {
+    setAnchors(a, anchorMax_);
+}
+void RectTransform::setAnchorMax(Vec2 a) {
+    setAnchors(anchorMin_, a);
+}
 
 void RectTransform::setAnchors(Vec2 min, Vec2 max) {
     anchored_ = anchoredPosition();
@@ -96,7 +101,9 @@ void RectTransform::screenCorners(Vec3 (&out)[4]) const {
     out[3] = t.transformPoint({r.x, r.y + r.h, 0});
 }
 
-Vec2 RectTransform::screenToLocal(Vec2 screen) const { return transform().inverseTransformPoint({screen.x, screen.y, 0}).xy(); }
+Vec2 RectTransform::screenToLocal(Vec2 screen) const {
+    return transform().inverseTransformPoint({screen.x, screen.y, 0}).xy();
+}
 
 bool RectTransform::containsScreenPoint(Vec2 screen) const {
     Vec3 s = transform().lossyScale();

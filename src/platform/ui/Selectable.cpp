@@ -47,13 +47,17 @@ void Selectable::onPointerUp(const PointerEventData&) {
     refreshTint();
 }
 
-void Selectable::onEnable() { refreshTint(); }
+void Selectable::onEnable() {
+    refreshTint();
+}
 
 void Selectable::onDisable() {
     pressed_ = false;
     refreshTint();
 }
 
-void Selectable::remapRefs(RefRemap& remap) { remap(target_); }
+void Selectable::remapRefs(RefRemap& remap) {
+    remap(target_);
+}
 
 }  // namespace eng

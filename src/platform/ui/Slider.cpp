@@ -52,8 +52,7 @@ void Slider::setHandleRect(RectTransform* r) {
 void Slider::showValue() {
     float t = normalizedValue();
     bool across = direction_ == Direction::LeftToRight;
-    if (RectTransform* f = fill_.get())
-        f->setAnchors({0, 0}, across ? Vec2{t, 1} : Vec2{1, t});
+    if (RectTransform* f = fill_.get()) f->setAnchors({0, 0}, across ? Vec2{t, 1} : Vec2{1, t});
     if (RectTransform* h = handle_.get())
         h->setAnchors(across ? Vec2{t, 0} : Vec2{0, t}, across ? Vec2{t, 1} : Vec2{1, t});
 }
@@ -77,7 +76,9 @@ void Slider::onPointerDown(const PointerEventData& data) {
     userSet(data.position);
 }
 
-void Slider::onDrag(const PointerEventData& data) { userSet(data.position); }
+void Slider::onDrag(const PointerEventData& data) {
+    userSet(data.position);
+}
 
 void Slider::onEnable() {
     Selectable::onEnable();

@@ -19,7 +19,11 @@ Text::Text(std::string text, int fontSize) : Text() {
 
 // A copy draws its own texture: sharing one would let either change the other's pixels.
 Text::Text(const Text& o)
-    : Behaviour<Text, Graphic>(o), text_(o.text_), fontSize_(o.fontSize_), alignment_(o.alignment_), wrap_(o.wrap_) {}
+    : Behaviour<Text, Graphic>(o),
+      text_(o.text_),
+      fontSize_(o.fontSize_),
+      alignment_(o.alignment_),
+      wrap_(o.wrap_) {}
 
 void Text::populate(SpriteBatch& batch, const Canvas& canvas) {
     if (text_.empty()) return;
@@ -30,10 +34,13 @@ void Text::populate(SpriteBatch& batch, const Canvas& canvas) {
     int pixels = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
     int wrap = wrap_ ? std::max(1, static_cast<int>(std::lround(r.w * scale))) : 0;
     int align = static_cast<int>(alignment_);
-    if (!texture_ || text_ != drawnText_ || pixels != drawnPixels_ || wrap != drawnWrap_ || align != drawnAlign_) {
+    if (!texture_ || text_ != drawnText_ || pixels != drawnPixels_ || wrap != drawnWrap_ ||
+        align != drawnAlign_) {
         SDL_Surface* s = assets->fonts().render(text_, pixels, wrap, horizontalOf(alignment_));
-        if (!texture_) texture_ = std::make_shared<Texture>(s, "text");
-        else texture_->setSurface(s);
+        if (!texture_)
+            texture_ = std::make_shared<Texture>(s, "text");
+        else
+            texture_->setSurface(s);
         drawnText_ = text_;
         drawnPixels_ = pixels;
         drawnWrap_ = wrap;
@@ -48,15 +55,18 @@ void Text::populate(SpriteBatch& batch, const Canvas& canvas) {
     float y0 = vAlign == 0 ? r.y + r.h - h : vAlign == 1 ? r.y + (r.h - h) * 0.5f : r.y;
     const Transform& t = transform();
     Color c = drawColor();
-    Vec2 p[4] = {batch.toDraw(t.transformPoint({x0, y0, 0})), batch.toDraw(t.transformPoint({x0 + w, y0, 0})),
-                 batch.toDraw(t.transformPoint({x0 + w, y0 + h, 0})), batch.toDraw(t.transformPoint({x0, y0 + h, 0}))};
+    Vec2 p[4] = {batch.toDraw(t.transformPoint({x0, y0, 0})),
+                 batch.toDraw(t.transformPoint({x0 + w, y0, 0})),
+                 batch.toDraw(t.transformPoint({x0 + w, y0 + h, 0})),
+                 batch.toDraw(t.transformPoint({x0, y0 + h, 0}))};
     // Upright text lands on whole pixels so that its glyphs are copied, not resampled.
     if (p[0].y == p[1].y && p[0].x == p[3].x) {
         Vec2 snap{std::round(p[3].x) - p[3].x, std::round(p[3].y) - p[3].y};
         for (auto& q : p) q += snap;
     }
-    const BatchVertex quad[4] = {SpriteBatch::vertex(p[0], c, 0, 1), SpriteBatch::vertex(p[1], c, 1, 1),
-                                 SpriteBatch::vertex(p[2], c, 1, 0), SpriteBatch::vertex(p[3], c, 0, 0)};
+    const BatchVertex quad[4] = {
+        SpriteBatch::vertex(p[0], c, 0, 1), SpriteBatch::vertex(p[1], c, 1, 1),
+        SpriteBatch::vertex(p[2], c, 1, 0), SpriteBatch::vertex(p[3], c, 0, 0)};
     batch.quad(texture_.get(), quad);
 }
 

@@ -74,7 +74,8 @@ void UiSystem::removeCanvas(Canvas* c) {
 const std::vector<Canvas*>& UiSystem::sortedCanvases() {
     if (!sorted_) {
         std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
-            if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+            if (a->sortingOrder() != b->sortingOrder())
+                return a->sortingOrder() < b->sortingOrder();
             return a->serial() < b->serial();
         });
         sorted_ = true;
@@ -82,7 +83,9 @@ const std::vector<Canvas*>& UiSystem::sortedCanvases() {
     return canvases_;
 }
 
-void UiSystem::layoutTree(GameObject& root) { layoutRecursive(root); }
+void UiSystem::layoutTree(GameObject& root) {
+    layoutRecursive(root);
+}
 
 void UiSystem::layout() {
     auto* w = engine_.service<RenderWorld>();
@@ -110,7 +113,8 @@ void UiSystem::collect(Canvas& canvas) {
         for (size_t i = o->childCount(); i-- > 0;) {
             GameObject* child = o->child(i);
             // A canvas inside a canvas draws in its own turn, not twice.
-            if (auto* inner = child->getComponent<Canvas>(); inner && inner->isActiveAndEnabled()) continue;
+            if (auto* inner = child->getComponent<Canvas>(); inner && inner->isActiveAndEnabled())
+                continue;
             walk_.push_back(child);
         }
     }
@@ -159,7 +163,8 @@ void UiSystem::release(PointerState& s, Vec2 position, bool click) {
     GameObject* clickTarget = s.click.get();
     deliver<PointerUpHandler>(s.up.get(), [&](PointerUpHandler& h) { h.onPointerUp(d); });
     if (click && clickTarget && nearest<PointerClickHandler>(raycast(position)) == clickTarget)
-        deliver<PointerClickHandler>(clickTarget, [&](PointerClickHandler& h) { h.onPointerClick(d); });
+        deliver<PointerClickHandler>(clickTarget,
+                                     [&](PointerClickHandler& h) { h.onPointerClick(d); });
     s = PointerState{};
 }
 
@@ -176,7 +181,8 @@ void UiSystem::route(const PointerEvent& e) {
         s->drag = nearest<DragHandler>(hit);
         s->click = nearest<PointerClickHandler>(hit);
         PointerEventData d = data(*s, e.position);
-        deliver<PointerDownHandler>(s->down.get(), [&](PointerDownHandler& h) { h.onPointerDown(d); });
+        deliver<PointerDownHandler>(s->down.get(),
+                                    [&](PointerDownHandler& h) { h.onPointerDown(d); });
         return;
     }
     PointerState* s = state(e.pointerId, false);

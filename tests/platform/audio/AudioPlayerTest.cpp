@@ -20,7 +20,9 @@ struct AudioScene {
         vtest::writeOggHeaders(dir.path() / "sound" / "boss.ogg", 44100 * 3);
         return dir.path();
     }
-    eng::AudioPlayer& player(const std::string& name) { return f.h.make(name).addComponent<eng::AudioPlayer>(); }
+    eng::AudioPlayer& player(const std::string& name) {
+        return f.h.make(name).addComponent<eng::AudioPlayer>();
+    }
     eng::RecordingBackend& rec() { return *f.stack.audio().recording(); }
     eng::AudioClipPtr clip(const std::string& n) { return f.stack.audio().clip(n); }
 
@@ -102,7 +104,8 @@ TEST(AudioClips, LoadFromTheSoundFolderWithTheirLengthAndMissingOnesNameTheFile)
         s.clip("scream");
         FAIL() << "no error";
     } catch (const eng::AssetError& e) {
-        EXPECT_NE(std::string(e.what()).find((s.dir.path() / "sound" / "scream.wav").string()), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find((s.dir.path() / "sound" / "scream.wav").string()),
+                  std::string::npos)
             << e.what();
     }
 }

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "platform/input/Input.hpp"
 #include "platform/render/RenderWorld.hpp"
@@ -80,7 +79,8 @@ TEST(SdlInput, EachFingerIsOnePointerAndSdlsSyntheticCopiesAreDropped) {
     ASSERT_EQ(ev.size(), 2u);
     EXPECT_EQ(ev[0].pointerId, 0);
     EXPECT_EQ(ev[0].phase, Phase::Down);
-    EXPECT_EQ(ev[0].position, (Vec2{200, 300})) << "output (200, 400) is 300 up from the game area's bottom";
+    EXPECT_EQ(ev[0].position, (Vec2{200, 300}))
+        << "output (200, 400) is 300 up from the game area's bottom";
     EXPECT_EQ(ev[1].pointerId, 1);
     EXPECT_EQ(ev[1].position, (Vec2{600, 500}));
 

@@ -16,7 +16,8 @@ struct Seen {
     Phase phase;
     Vec2 at;
     bool operator==(const Seen& o) const {
-        return phase == o.phase && std::fabs(at.x - o.at.x) < 1e-3f && std::fabs(at.y - o.at.y) < 1e-3f;
+        return phase == o.phase && std::fabs(at.x - o.at.x) < 1e-3f &&
+               std::fabs(at.y - o.at.y) < 1e-3f;
     }
 };
 
@@ -40,10 +41,14 @@ TEST(InputBindings, DefaultsCoverTheGamesActions) {
         {InputAction::StairsDown, {Key::S, Key::Down}, {GamepadButton::DpadDown}},
         {InputAction::Action, {Key::E}, {GamepadButton::X}},
         {InputAction::Somersault, {Key::Space}, {GamepadButton::A}},
-        {InputAction::SwitchWeapon, {Key::Q, Key::Tab}, {GamepadButton::Y, GamepadButton::RightShoulder}},
+        {InputAction::SwitchWeapon,
+         {Key::Q, Key::Tab},
+         {GamepadButton::Y, GamepadButton::RightShoulder}},
         {InputAction::Reload, {Key::R}, {GamepadButton::B}},
         {InputAction::MedKit, {Key::H}, {GamepadButton::LeftShoulder}},
-        {InputAction::Back, {Key::Escape, Key::AppBack}, {GamepadButton::Start, GamepadButton::Back}},
+        {InputAction::Back,
+         {Key::Escape, Key::AppBack},
+         {GamepadButton::Start, GamepadButton::Back}},
     };
     vtest::PlatformFixture f;
     auto& in = f.stack.input();
@@ -51,7 +56,8 @@ TEST(InputBindings, DefaultsCoverTheGamesActions) {
         for (Key k : c.keys) {
             in.injectKey(k, true);
             f.h.frame();
-            EXPECT_TRUE(in.actionHeld(c.action) && in.actionPressed(c.action)) << static_cast<int>(k);
+            EXPECT_TRUE(in.actionHeld(c.action) && in.actionPressed(c.action))
+                << static_cast<int>(k);
             in.injectKey(k, false);
             f.h.frame();
             EXPECT_FALSE(in.actionHeld(c.action));
@@ -104,7 +110,8 @@ TEST(VirtualControls, KeysMoveASynthesisedFingerOnAnOnScreenJoystick) {
 
     in.injectGamepadAxis(GamepadAxis::LeftX, -0.5f);
     f.h.frame();
-    EXPECT_EQ(seen(in), (std::vector<Seen>{{Phase::Down, {200, 150}}, {Phase::Move, {160, 150}}})) << "analogue";
+    EXPECT_EQ(seen(in), (std::vector<Seen>{{Phase::Down, {200, 150}}, {Phase::Move, {160, 150}}}))
+        << "analogue";
     in.injectGamepadAxis(GamepadAxis::LeftX, -0.1f);  // inside the dead zone
     f.h.frame();
     EXPECT_EQ(seen(in), (std::vector<Seen>{{Phase::Up, {160, 150}}}));
@@ -123,9 +130,12 @@ TEST(VirtualControls, ButtonsAndTheRightStickWorkTheUiLikeFingers) {
     int clicks = 0;
     action.addComponent<eng::Button>().onClick.subscribe([&] { ++clicks; });
     vtest::PointerLog log;
-    s.panel("AttackPanel", {-400, 0}, {600, 600}).addComponent<vtest::PointerRecorder>(&log, "attack");
+    s.panel("AttackPanel", {-400, 0}, {600, 600})
+        .addComponent<vtest::PointerRecorder>(&log, "attack");
 
-    in.addButton({InputAction::Action, [] { return std::optional<Vec2>(vtest::UiScene::at({600, -300})); }});
+    in.addButton({InputAction::Action, [] {
+                      return std::optional<Vec2>(vtest::UiScene::at({600, -300}));
+                  }});
     eng::VirtualStick aim;
     aim.stick = eng::GamepadStick::Right;
     aim.anchor = [] { return std::optional<Vec2>(vtest::UiScene::at({-400, 0})); };
@@ -148,6 +158,7 @@ TEST(VirtualControls, ButtonsAndTheRightStickWorkTheUiLikeFingers) {
     s.h.frame();
     in.injectGamepadAxis(GamepadAxis::RightX, 0.0f);
     s.h.frame();
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"down attack", "drag attack", "up attack", "click attack"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"down attack", "drag attack", "up attack",
+                                                   "click attack"}));
     EXPECT_EQ(log.data[1].position - log.data[1].pressPosition, (Vec2{60, 0})) << "full deflection";
 }

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 
@@ -11,7 +10,8 @@
 namespace {
 
 // art/<name>.png of 8 x 4 pixels (red left, blue right) and its index.
-void writeAtlas(const std::filesystem::path& root, const std::string& name, const std::string& index) {
+void writeAtlas(const std::filesystem::path& root, const std::string& name,
+                const std::string& index) {
     std::filesystem::create_directories(root / "art");
     auto tex = vtest::splitTexture(0xffff0000, 0xff0000ff, 8, 4);
     ASSERT_EQ(IMG_SavePNG(tex->surface(), (root / "art" / (name + ".png")).c_str()), 0);
@@ -63,7 +63,8 @@ TEST(Atlas, ErrorsNameTheFileAndTheEntry) {
     vtest::TempDir dir;
     eng::Assets assets(dir.path());
     std::string missing = errorOf([&] { assets.atlas("zombie"); });
-    EXPECT_NE(missing.find((dir.path() / "art" / "zombie.json").string()), std::string::npos) << missing;
+    EXPECT_NE(missing.find((dir.path() / "art" / "zombie.json").string()), std::string::npos)
+        << missing;
 
     writeAtlas(dir.path(), "hero", kIndex);
     std::string entry = errorOf([&] { assets.sprite("hero", "run_9"); });
@@ -78,15 +79,18 @@ TEST(Atlas, ErrorsNameTheFileAndTheEntry) {
         {R"({"image": "IMG", "entries": [{"name": "big", "rect": [0, 0, 9, 4]}]})", "big"},
         {R"({"image": "gone.png", "entries": []})", "gone.png"},
         {R"({"image": "IMG", "entries": [{"name": "x", "rect": "wide"}]})", "rect"},
-        {R"({"image": "IMG", "entries": [{"name": "x", "rect": [0, 0, 1, 1], "pixelsPerUnit": "a"}]})", "type"},
-        {R"({"image": "IMG", "entries": [], "sprites": [{"name": "walk", "frames": ["nope"]}]})", "nope"},
+        {R"({"image": "IMG", "entries": [{"name": "x", "rect": [0, 0, 1, 1], "pixelsPerUnit": "a"}]})",
+         "type"},
+        {R"({"image": "IMG", "entries": [], "sprites": [{"name": "walk", "frames": ["nope"]}]})",
+         "nope"},
         {"{ not json", "JSON"},
     };
     int n = 0;
     for (const Case& c : cases) {
         std::string name = "broken" + std::to_string(n++);
         std::string index = c.index;
-        if (auto at = index.find("IMG"); at != std::string::npos) index.replace(at, 3, name + ".png");
+        if (auto at = index.find("IMG"); at != std::string::npos)
+            index.replace(at, 3, name + ".png");
         writeAtlas(dir.path(), name, index);
         std::string msg = errorOf([&] { eng::Atlas::load(dir.path() / "art" / (name + ".json")); });
         EXPECT_NE(msg.find(name + ".json"), std::string::npos) << msg;

@@ -26,11 +26,9 @@ TEST(Camera, WorldToScreenAndBackInScreenPixelsWithYUp) {
         float size;
         Vec3 world, screen;
     } cases[] = {
-        {{0, 0, -10}, 5, {0, 0, 0}, {160, 90, 10}},
-        {{0, 0, -10}, 5, {1, 0, 0}, {178, 90, 10}},
+        {{0, 0, -10}, 5, {0, 0, 0}, {160, 90, 10}},    {{0, 0, -10}, 5, {1, 0, 0}, {178, 90, 10}},
         {{0, 0, -10}, 5, {0, 1, 0}, {160, 108, 10}},  // up is up on the screen
-        {{0, 0, -10}, 5, {-2, -1, 0}, {124, 72, 10}},
-        {{10, 5, -10}, 5, {10, 5, 0}, {160, 90, 10}},
+        {{0, 0, -10}, 5, {-2, -1, 0}, {124, 72, 10}},  {{10, 5, -10}, 5, {10, 5, 0}, {160, 90, 10}},
         {{10, 5, -10}, 10, {11, 5, 0}, {169, 90, 10}},  // zoomed out: 9 pixels per unit
     };
     for (const Case& c : cases) {
@@ -60,9 +58,9 @@ TEST(Screen, ShapesFrom4To3Through21To9FillTheOutputOthersGetBars) {
         eng::Screen expect;  // output size, viewport origin and size
     } cases[] = {
         {1920, 1080, {1920, 1080, 0, 0, 1920, 1080}},
-        {1024, 768, {1024, 768, 0, 0, 1024, 768}},    // 4:3
-        {2520, 1080, {2520, 1080, 0, 0, 2520, 1080}},  // 21:9
-        {800, 800, {800, 800, 0, 100, 800, 600}},      // narrower: bars above and below
+        {1024, 768, {1024, 768, 0, 0, 1024, 768}},       // 4:3
+        {2520, 1080, {2520, 1080, 0, 0, 2520, 1080}},    // 21:9
+        {800, 800, {800, 800, 0, 100, 800, 600}},        // narrower: bars above and below
         {3440, 1080, {3440, 1080, 460, 0, 2520, 1080}},  // wider: bars left and right
     };
     for (const Case& c : cases) {
@@ -80,6 +78,7 @@ TEST(Camera, ObjectsParentedToTheCameraMoveWithIt) {
     child.transform().setLocalPosition({2, 1, 10});
     Vec3 before = cam.worldToScreenPoint(child.transform().position());
     cam.transform().setPosition({30, -4, -10});
-    expectNear(cam.worldToScreenPoint(child.transform().position()), before, "same place on the screen");
+    expectNear(cam.worldToScreenPoint(child.transform().position()), before,
+               "same place on the screen");
     expectNear(child.transform().position(), {32, -3, 0}, "moved in the world");
 }

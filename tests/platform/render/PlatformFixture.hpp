@@ -43,7 +43,8 @@ private:
     std::filesystem::path path_;
 };
 
-inline eng::PlatformConfig headlessConfig(int width, int height, std::filesystem::path assets = {}) {
+inline eng::PlatformConfig headlessConfig(int width, int height,
+                                          std::filesystem::path assets = {}) {
     eng::PlatformConfig c;
     c.headless = true;
     c.width = width;
@@ -92,7 +93,8 @@ inline eng::TexturePtr solidTexture(uint32_t argb, int w = 4, int h = 4) {
 }
 
 // A w x h texture whose left half is `left` and right half `right`.
-inline eng::TexturePtr splitTexture(uint32_t left, uint32_t right, int w = 4, int h = 4, bool topBottom = false) {
+inline eng::TexturePtr splitTexture(uint32_t left, uint32_t right, int w = 4, int h = 4,
+                                    bool topBottom = false) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -103,6 +105,8 @@ inline eng::TexturePtr splitTexture(uint32_t left, uint32_t right, int w = 4, in
 }
 
 // RGB of a pixel, alpha dropped.
-inline uint32_t rgb(const eng::PixelImage& img, int x, int y) { return img.at(x, y) & 0xffffff; }
+inline uint32_t rgb(const eng::PixelImage& img, int x, int y) {
+    return img.at(x, y) & 0xffffff;
+}
 
 }  // namespace vtest

@@ -77,7 +77,12 @@ TEST(SpriteRenderer, HalfTurnsMirrorAndTurnsAboutZRotate) {
         {{180, 0, 0}, true, 160, 84, 0x0000ff, "half turn about x turns it upside down"},
         {{0, 0, 90}, false, 160, 96, 0xff0000, "quarter turn about z: the left half goes down"},
         {{0, 180, 30}, false, 166, 88, 0xff0000, "mirrored and tilted still draws"},
-        {{0, 0, 45}, false, 155, 95, 0xff0000, "an eighth turn: the left half goes to the lower left"},
+        {{0, 0, 45},
+         false,
+         155,
+         95,
+         0xff0000,
+         "an eighth turn: the left half goes to the lower left"},
         {{0, 0, 45}, false, 165, 85, 0x0000ff, "and the right half to the upper right"},
     };
     for (const Case& c : cases) {
@@ -117,7 +122,8 @@ TEST(SpriteRenderer, SpritesOfOneAtlasDrawInOneCallAndTexturesUploadOnce) {
     for (int i = 0; i < 200; ++i) {
         auto& tex = i % 2 ? atlasA : atlasB;
         eng::PixelRect rect{(i % 8) * 8, (i / 8 % 8) * 8, 8, 8};
-        auto sprite = std::make_shared<const eng::Sprite>(tex, rect, eng::Vec2{0.5f, 0.5f}, 32.0f, "cell");
+        auto sprite =
+            std::make_shared<const eng::Sprite>(tex, rect, eng::Vec2{0.5f, 0.5f}, 32.0f, "cell");
         eng::GameObject& o = s.h.make("Cell");
         o.transform().setPosition({(i % 20) * 0.4f - 4, (i / 20) * 0.4f - 2, 0});
         if (i % 3 == 0) o.transform().setEulerAngles({0, 180, 0});  // mirrored ones too

@@ -57,8 +57,8 @@ TEST(Ads, CallbacksArriveAtTheStartOfALaterFrameNeverInsideTheCall) {
     ads.show(kRewarded, &offer);  // shown already: nothing loaded
     f.h.frame();
     EXPECT_EQ(heard.back(), "show failed Android_Rewarded NOT_READY");
-    EXPECT_EQ(ads.calls(), (Heard{"initialize 1234567", "load Android_Rewarded", "show Android_Rewarded",
-                                  "show Android_Rewarded"}));
+    EXPECT_EQ(ads.calls(), (Heard{"initialize 1234567", "load Android_Rewarded",
+                                  "show Android_Rewarded", "show Android_Rewarded"}));
 }
 
 TEST(Ads, CallbacksForADestroyedListenerAreDropped) {
@@ -66,7 +66,8 @@ TEST(Ads, CallbacksForADestroyedListenerAreDropped) {
     auto& ads = static_cast<eng::ScriptedAdsService&>(f.stack.ads());
     ads.autoRespond = false;
     Heard heard;
-    f.h.buildScene([&](eng::Engine& e) { e.createObject("Results").addComponent<Offer>(&heard); }, 1, "Results");
+    f.h.buildScene([&](eng::Engine& e) { e.createObject("Results").addComponent<Offer>(&heard); },
+                   1, "Results");
     f.h.buildScene([](eng::Engine&) {}, 0, "Menu");
     f.engine().loadSceneNow(1);
     auto* offer = f.engine().find("Results")->getComponent<Offer>();

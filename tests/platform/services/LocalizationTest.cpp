@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/core/Log.hpp"
 #include "platform/render/AssetError.hpp"
@@ -51,7 +50,8 @@ TEST(Localization, TheGamesTablesLoadAndEveryKeyIsInEveryLanguage) {
         return out;
     };
     const auto en = keys("EN");
-    for (const std::string& code : l.languages()) EXPECT_EQ(keys(code), en) << code << " has other keys than EN";
+    for (const std::string& code : l.languages())
+        EXPECT_EQ(keys(code), en) << code << " has other keys than EN";
 }
 
 TEST(Localization, BrokenTablesAreErrorsNamingTheFileAndTheKey) {

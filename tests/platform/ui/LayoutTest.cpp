@@ -54,7 +54,8 @@ TEST(Layout, MovingTheTransformDirectlyBecomesTheAnchoredPosition) {
     auto& r = eng::RectTransform::of(base);
     Vec3 start = base.transform().localPosition();
     base.transform().setPosition({100, 80, 0});  // screen pixels
-    EXPECT_EQ(r.anchoredPosition(), (Vec2{400, 320})) << "a quarter pixel per unit from the lower-left";
+    EXPECT_EQ(r.anchoredPosition(), (Vec2{400, 320}))
+        << "a quarter pixel per unit from the lower-left";
     s.h.frame();
     EXPECT_EQ(base.transform().position(), (Vec3{100, 80, 0})) << "the layout keeps it";
     resize(s, 960, 540);

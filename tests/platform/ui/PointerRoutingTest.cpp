@@ -23,13 +23,15 @@ TEST(PointerRouting, TheTopmostTouchTargetTakesThePointerAndBlocksWhatLiesBelow)
 
     faderImage.setRaycastTarget(false);
     s.tap({0, 0});
-    EXPECT_EQ(log.lines, (Lines{"down button", "up button", "click button"})) << "not a touch target: passes";
+    EXPECT_EQ(log.lines, (Lines{"down button", "up button", "click button"}))
+        << "not a touch target: passes";
 
     faderImage.setRaycastTarget(true);
     fader.setActive(false);
     log.lines.clear();
     s.tap({0, 0});
-    EXPECT_EQ(log.lines, (Lines{"down button", "up button", "click button"})) << "deactivated: blocks nothing";
+    EXPECT_EQ(log.lines, (Lines{"down button", "up button", "click button"}))
+        << "deactivated: blocks nothing";
 
     // A canvas of a higher order lies on top even when made earlier or later.
     log.lines.clear();
@@ -59,10 +61,12 @@ TEST(PointerRouting, DragAndReleaseGoToWhatTookThePressWhereverThePointerIs) {
     s.h.frame();
     s.lift(0, {400, 0});
     s.h.frame();
-    EXPECT_EQ(log.lines, (Lines{"down stick", "drag stick", "drag stick", "up stick"})) << "no click: released elsewhere";
+    EXPECT_EQ(log.lines, (Lines{"down stick", "drag stick", "drag stick", "up stick"}))
+        << "no click: released elsewhere";
     EXPECT_EQ(log.data.back().position, vtest::UiScene::at({400, 0}));
     EXPECT_EQ(log.data.back().pressPosition, vtest::UiScene::at({-400, 0}));
-    EXPECT_EQ(log.data[2].delta, (Vec2{100, 0})) << "drags carry the move since the last one, in pixels";
+    EXPECT_EQ(log.data[2].delta, (Vec2{100, 0}))
+        << "drags carry the move since the last one, in pixels";
 
     log.lines.clear();
     s.press(0, {1000, 0});  // on nothing
@@ -81,8 +85,8 @@ TEST(PointerRouting, AClickNeedsTheReleaseOverAnInteractableButtonButDownAndUpAl
         int clicks;
     } cases[] = {
         {true, {10, 10}, 1},
-        {true, {700, 0}, 0},    // slid off before lifting
-        {false, {10, 10}, 0},   // disabled: no click
+        {true, {700, 0}, 0},   // slid off before lifting
+        {false, {10, 10}, 0},  // disabled: no click
     };
     for (const Case& c : cases) {
         vtest::UiScene s;
@@ -117,7 +121,8 @@ TEST(PointerRouting, TwoFingersWorkTwoControlsAtOnce) {
     vtest::UiScene s;
     vtest::PointerLog left, right;
     s.panel("Move", {-500, -200}, {600, 500}).addComponent<vtest::PointerRecorder>(&left, "move");
-    s.panel("Attack", {500, -200}, {600, 500}).addComponent<vtest::PointerRecorder>(&right, "attack");
+    s.panel("Attack", {500, -200}, {600, 500})
+        .addComponent<vtest::PointerRecorder>(&right, "attack");
     s.press(3, {-500, -200});
     s.press(4, {500, -200});
     s.h.frame();
@@ -130,7 +135,8 @@ TEST(PointerRouting, TwoFingersWorkTwoControlsAtOnce) {
     s.lift(4, {520, -100});
     s.h.frame();
     EXPECT_EQ(left.lines, (Lines{"down move", "drag move", "up move", "click move"}));
-    EXPECT_EQ(right.lines, (Lines{"down attack", "drag attack", "drag attack", "up attack", "click attack"}));
+    EXPECT_EQ(right.lines,
+              (Lines{"down attack", "drag attack", "drag attack", "up attack", "click attack"}));
     for (auto& d : left.data) EXPECT_EQ(d.pointerId, 3);
     for (auto& d : right.data) EXPECT_EQ(d.pointerId, 4);
     EXPECT_EQ(right.data[2].position, vtest::UiScene::at({520, -100}));
@@ -163,7 +169,8 @@ TEST(PointerRouting, EveryElementOfABigPageTakesPointers) {
     vtest::PointerLog log;
     // A level list of 150 cells, 10 to a row.
     for (int i = 0; i < 150; ++i)
-        s.panel("Cell" + std::to_string(i), {-900.0f + (i % 10) * 180, 450.0f - (i / 10) * 60}, {170, 50})
+        s.panel("Cell" + std::to_string(i), {-900.0f + (i % 10) * 180, 450.0f - (i / 10) * 60},
+                {170, 50})
             .addComponent<vtest::PointerRecorder>(&log, std::to_string(i));
     s.tap({-900.0f, 450.0f});
     s.tap({-900.0f + 9 * 180, 450.0f - 14 * 60});

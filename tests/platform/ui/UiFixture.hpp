@@ -44,8 +44,8 @@ struct UiScene : PlatformFixture {
     UiScene(int w = 480, int hgt = 270) : PlatformFixture(w, hgt), root(&canvas().gameObject()) {}
 
     // A child rect: centred on `anchor` of its parent, offset by `pos`, in reference units.
-    eng::GameObject& element(const std::string& name, eng::Vec2 pos, eng::Vec2 size, eng::GameObject* parent = nullptr,
-                             eng::Vec2 anchor = {0.5f, 0.5f}) {
+    eng::GameObject& element(const std::string& name, eng::Vec2 pos, eng::Vec2 size,
+                             eng::GameObject* parent = nullptr, eng::Vec2 anchor = {0.5f, 0.5f}) {
         eng::GameObject& o = h.make(name, parent ? parent : root);
         auto& r = eng::RectTransform::of(o);
         r.setAnchors(anchor, anchor);
@@ -54,7 +54,8 @@ struct UiScene : PlatformFixture {
         return o;
     }
     // The same with an image as its touch target.
-    eng::GameObject& panel(const std::string& name, eng::Vec2 pos, eng::Vec2 size, eng::GameObject* parent = nullptr) {
+    eng::GameObject& panel(const std::string& name, eng::Vec2 pos, eng::Vec2 size,
+                           eng::GameObject* parent = nullptr) {
         eng::GameObject& o = element(name, pos, size, parent);
         o.addComponent<eng::Image>();
         return o;
@@ -65,7 +66,9 @@ struct UiScene : PlatformFixture {
     void press(int id, eng::Vec2 ref) { pointer(id, eng::PointerEvent::Phase::Down, ref); }
     void move(int id, eng::Vec2 ref) { pointer(id, eng::PointerEvent::Phase::Move, ref); }
     void lift(int id, eng::Vec2 ref) { pointer(id, eng::PointerEvent::Phase::Up, ref); }
-    void pointer(int id, eng::PointerEvent::Phase p, eng::Vec2 ref) { stack.input().injectPointer(id, p, at(ref)); }
+    void pointer(int id, eng::PointerEvent::Phase p, eng::Vec2 ref) {
+        stack.input().injectPointer(id, p, at(ref));
+    }
     // A press and release in one frame each.
     void tap(eng::Vec2 ref) {
         press(0, ref);
