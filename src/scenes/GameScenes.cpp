@@ -18,7 +18,11 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     auto set = std::make_shared<SceneSet>();
     set->content = SceneContent::load(options.contentDir);
     std::vector<std::string> errors;
-    set->layouts = SceneTemplates::layouts(engine, options.contentDir, set->content.levels, errors);
+    set->houseTuning = HouseTuning::load(options.contentDir / "tuning.json", "tuning.json", errors);
+    // The hero's tuning file is optional until the hero's content lands; its defaults stand in.
+    if (std::filesystem::exists(options.contentDir / "hero.json"))
+        set->heroTuning = HeroTuning::load(options.contentDir / "hero.json", "hero.json", errors);
+    set->layouts = SceneTemplates::layouts(engine, options.contentDir, set->content.levels, set->houseTuning, errors);
     if (!errors.empty()) throw ContentError(std::move(errors));
     set->assets = std::make_unique<SceneAssets>(engine);
     set->prefData = &SceneTemplates::data(engine);

@@ -1,7 +1,5 @@
 #include "scenes/LevelScene.hpp"
 
-#include <string>
-
 #include "core/CameraController.hpp"
 #include "core/GameInterfaceSounds.hpp"
 #include "core/GameManager.hpp"
@@ -9,12 +7,13 @@
 #include "core/LoadLevelsData.hpp"
 #include "core/LoadScreenController.hpp"
 #include "core/MoveCameraUnscaledTime.hpp"
+#include "hero/HeroBuilder.hpp"
 #include "house/ManagerPlatforms.hpp"
 #include "house/ManagerStairs.hpp"
 #include "platform/render/Camera.hpp"
-#include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/Button.hpp"
 #include "scenes/BackKeyToPause.hpp"
+#include "scenes/HeroStartPlatform.hpp"
 #include "scenes/SceneSet.hpp"
 #include "scenes/UiLayout.hpp"
 
@@ -67,16 +66,13 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     auto& sounds = game.addComponent<GameInterfaceSounds>();
     sounds.clipClick = assets.clip(c.clipClick);
     sounds.clipTimer = assets.clip(c.clipTimer);
+    game.addComponent<HeroStartPlatform>();
     game.addComponent<GameManager>();
     game.addComponent<BackKeyToPause>();
 
-    // A stand-in body until the hero's own components arrive.
-    eng::GameObject& player = engine.createObject("_Player");
-    for (size_t i = 0; i < c.playerSprites.size(); ++i) {
-        auto& r = player.createChild("Sprite" + std::to_string(i))
-                      .addComponent<eng::SpriteRenderer>(assets.sprite(c.playerSprites[i]));
-        r.setSortingOrder(100 + static_cast<int>(i));
-    }
+    engine.createObject("STATIC");
+    engine.createObject("DYNAMIC");
+    buildHero(engine, set.heroTuning, set.houseTuning);
 
     eng::GameObject& camera = engine.createObject("Main Camera");
     camera.setTag("MainCamera");
@@ -89,9 +85,6 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     follow.countPushes = c.camera.countPushes;
     follow.playerTracking = c.camera.playerTracking;
     camera.addComponent<MoveCameraUnscaledTime>();
-
-    engine.createObject("STATIC");
-    engine.createObject("DYNAMIC");
 
     eng::GameObject& canvases = engine.createObject("Canvases");
     for (const UiElement& canvas : c.canvases) UiLayout::build(engine, canvas, &canvases, assets);

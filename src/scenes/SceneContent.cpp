@@ -50,7 +50,7 @@ void loadLevel(const std::filesystem::path& dir, SceneContent::Level& level, std
     ContentReader r("scenes/level.json", errors);
     auto doc = r.read(dir / "scenes" / "level.json");
     if (!doc) return;
-    r.onlyKeys(*doc, {"camera", "interfaceSounds", "player", "canvases"}, "");
+    r.onlyKeys(*doc, {"camera", "interfaceSounds", "canvases"}, "");
     if (doc->contains("camera") && r.isObject((*doc)["camera"], "camera")) {
         const Json& c = (*doc)["camera"];
         auto& cam = level.camera;
@@ -69,18 +69,6 @@ void loadLevel(const std::filesystem::path& dir, SceneContent::Level& level, std
         r.onlyKeys(s, {"clipClick", "clipTimer"}, "interfaceSounds");
         level.clipClick = r.string(s, "clipClick", "interfaceSounds", false);
         level.clipTimer = r.string(s, "clipTimer", "interfaceSounds", false);
-    }
-    if (doc->contains("player") && r.isObject((*doc)["player"], "player")) {
-        const Json& p = (*doc)["player"];
-        r.onlyKeys(p, {"sprites"}, "player");
-        if (p.contains("sprites")) {
-            if (!p["sprites"].is_array()) r.error("player.sprites", "must be a list of \"atlas/sprite\" names");
-            else
-                for (const Json& s : p["sprites"]) {
-                    if (s.is_string()) level.playerSprites.push_back(s.get<std::string>());
-                    else r.error("player.sprites", "must be a list of \"atlas/sprite\" names, not " + s.dump());
-                }
-        }
     }
     if (!doc->contains("canvases") || !(*doc)["canvases"].is_array()) {
         r.error("", "\"canvases\" must be a list of canvases");

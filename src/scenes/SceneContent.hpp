@@ -36,8 +36,6 @@ struct SceneContent {
         };
         Camera camera;
         std::string clipClick, clipTimer;
-        // "atlas/sprite" pictures of the stand-in hero, drawn back to front.
-        std::vector<std::string> playerSprites;
         std::vector<UiElement> canvases;  // children of "Canvases"
     };
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/LoadLevelsData.hpp"
+#include "hero/HeroTuning.hpp"
+#include "house/HouseTuning.hpp"
 #include "platform/core/Core.hpp"
 #include "scenes/SceneAssets.hpp"
 #include "scenes/SceneContent.hpp"
@@ -18,6 +20,8 @@ struct SceneSet {
     eng::Ref<eng::GameObject> prefData;
     eng::Ref<eng::GameObject> prefSounds;
     eng::Ref<eng::GameObject> prefLoadScreen;
+    HouseTuning houseTuning;
+    HeroTuning heroTuning;
     // One layout per level, by level number.
     std::vector<LoadLevelsData::LevelData> layouts;
 };

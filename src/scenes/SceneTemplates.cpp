@@ -4,7 +4,6 @@
 #include "core/DataEndGame.hpp"
 #include "core/SoundsController.hpp"
 #include "house/HouseLayoutBuilder.hpp"
-#include "house/HouseTuning.hpp"
 #include "platform/audio/AudioPlayer.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/ui/Image.hpp"
@@ -38,9 +37,8 @@ eng::GameObject& SceneTemplates::loadScreen(eng::Engine& engine) {
 
 std::vector<LoadLevelsData::LevelData> SceneTemplates::layouts(eng::Engine& engine,
                                                                const std::filesystem::path& contentDir,
-                                                               const LevelList& levels,
+                                                               const LevelList& levels, const HouseTuning& tuning,
                                                                std::vector<std::string>& errors) {
-    HouseTuning tuning = HouseTuning::load(contentDir / "tuning.json", "tuning.json", errors);
     tuning.applyLayers(eng::PhysicsWorld::install(engine));
     std::vector<LoadLevelsData::LevelData> out;
     for (const LevelList::Level& level : levels.levels) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/LoadLevelsData.hpp"
+#include "house/HouseTuning.hpp"
 #include "house/LevelList.hpp"
 #include "platform/core/Core.hpp"
 
@@ -21,7 +22,8 @@ public:
     static eng::GameObject& loadScreen(eng::Engine& engine);
     // Every level's house; errors name the map and what is wrong.
     static std::vector<LoadLevelsData::LevelData> layouts(eng::Engine& engine, const std::filesystem::path& contentDir,
-                                                          const LevelList& levels, std::vector<std::string>& errors);
+                                                          const LevelList& levels, const HouseTuning& tuning,
+                                                          std::vector<std::string>& errors);
 };
 
 }  // namespace vastyn

@@ -4,7 +4,9 @@
 
 #include "core/GameSettingsController.hpp"
 #include "core/ReloadScene.hpp"
+#include "hero/PlayerInfo.hpp"
 #include "house/HouseLayoutBuilder.hpp"
+#include "house/HouseMapLoader.hpp"
 #include "house/HouseTuning.hpp"
 #include "house/LevelList.hpp"
 #include "house/ManagerPlatforms.hpp"
@@ -42,6 +44,13 @@ TEST_F(GameTest, EveryLevelHasItsLayoutAndHeroInPlaceBeforeAnyFirstFrame) {
         ASSERT_NE(level->getComponent<vastyn::StartPlayerPlatform>(), nullptr);
         EXPECT_EQ(e().find("_Player")->transform().position(), layout->positionVastyn);
         EXPECT_GT(e().find("_Game")->getComponent<vastyn::ManagerPlatforms>()->count(), 0u) << "floors numbered";
+
+        // Before the first frame the hero learns his floor: the storey the map starts him on.
+        auto map = vastyn::HouseMapLoader::load(std::filesystem::path(VASTYN_CONTENT_DIR) / levels.levels[n].house,
+                                                levels.levels[n].house, errors);
+        ASSERT_FALSE(map.heroStarts.empty());
+        h.frame();
+        EXPECT_EQ(e().find("_Player")->getComponent<vastyn::PlayerInfo>()->currentPlatform, map.heroStarts.front().storey);
     }
 }
 
