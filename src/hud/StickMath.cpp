@@ -6,8 +6,24 @@
 
 namespace vastyn::stick {
 
+namespace {
+
+// The main camera; while a scene is being built it is not enabled yet, so
+// look for it by its tag.
+const eng::Camera* mainCamera(const eng::Engine& engine) {
+    if (const eng::Camera* c = eng::Camera::main(engine)) return c;
+    const eng::Camera* any = nullptr;
+    for (const eng::Camera* c : engine.findComponents<eng::Camera>()) {
+        if (c->gameObject().compareTag("MainCamera")) return c;
+        if (!any) any = c;
+    }
+    return any;
+}
+
+}  // namespace
+
 float worldToScreenDistance(const eng::Engine& engine, float worldUnits) {
-    const eng::Camera* camera = eng::Camera::main(engine);
+    const eng::Camera* camera = mainCamera(engine);
     if (!camera) return worldUnits;
     return camera->worldToScreenPoint({worldUnits, 0, 0}).x - camera->worldToScreenPoint({0, 0, 0}).x;
 }

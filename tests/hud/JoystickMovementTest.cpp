@@ -60,6 +60,7 @@ TEST_F(JoystickMovementTest, AnySidewaysPullRunsAtFullSpeed) {
         touch(0, Phase::Move, kLeft + c.pull);
         EXPECT_EQ(movement().direction(), (Vec3{c.direction, 0, 0}));
         EXPECT_TRUE(movement().moving);
+        h.frame();  // and it stays there through the next layout
         EXPECT_NEAR(knobPosition(movement()).x - kLeft.x, c.knobOffset.x, 1e-3f);
         EXPECT_NEAR(knobPosition(movement()).y - kLeft.y, c.knobOffset.y, 1e-3f);
         touch(0, Phase::Up, kLeft + c.pull);
@@ -107,6 +108,24 @@ TEST_F(JoystickMovementTest, TheBaseRestsWhereTheLayoutPutsItAfterTheWindowChang
     touch(0, Phase::Up, kLeft * 0.5f);
     EXPECT_NEAR(basePosition(movement()).x, rest.x * 0.5f, 1e-3f);
     EXPECT_NEAR(basePosition(movement()).y, rest.y * 0.5f, 1e-3f);
+}
+
+// A level builds its camera and its controls in one go: the camera is not
+// switched on yet when the joysticks convert their ranges.
+TEST(JoystickRange, IsConvertedWithTheLevelCameraWhenBuiltWithTheScene) {
+    vtest::Harness h;
+    h->setService<eng::RenderWorld>(std::make_shared<eng::RenderWorld>());
+    vastyn::LevelControls controls;
+    h.buildScene([&](eng::Engine& e) {
+        eng::GameObject& cam = e.createObject("Main Camera");
+        cam.setTag("MainCamera");
+        cam.addComponent<eng::Camera>().setOrthographicSize(6);
+        eng::GameObject& panel = e.createObject("CanvasPanel", &e.createObject("Canvases"));
+        panel.addComponent<eng::Canvas>();
+        controls = vastyn::buildControls(e, panel, {}, {});
+    });
+    EXPECT_NEAR(controls.movement->maxDistanceGoalStick, 1.1f * 90, 1e-3f);
+    EXPECT_NEAR(controls.attack->maxDistanceGoalStick, 1.1f * 90, 1e-3f);
 }
 
 }  // namespace
