@@ -16,6 +16,14 @@ void Options::printHelp() {
         "build's)\n"
         "  --screenshot FILE   draw headless after --frames N (default 1) and write the picture as "
         "a PNG\n"
+        "  --content-dir DIR   the designer's data files (default: $VASTYN_CONTENT_DIR, else the "
+        "source tree's)\n"
+        "  --check-content     validate every file in the content folder, print each error, exit 1 "
+        "if any\n"
+        "  --level N           start level N (from 0) directly, as the menu would\n"
+        "  --input FILE        play a script of timed input events (JSON)\n"
+        "  --report FILE       write the game's state as JSON when the run ends\n"
+        "  --demo              show the engine's toolkit demo scene instead of the game\n"
         "  --help              this text\n"
         "In the window: F11 switches full screen.");
 }
@@ -67,6 +75,32 @@ Options::Outcome Options::parse(int argc, char** argv, Options& o, std::string& 
             const char* v = value("--screenshot");
             if (!v) return Outcome::Error;
             o.screenshot = v;
+        } else if (a == "--content-dir") {
+            const char* v = value("--content-dir");
+            if (!v) return Outcome::Error;
+            o.contentDir = v;
+        } else if (a == "--check-content") {
+            o.checkContent = true;
+        } else if (a == "--demo") {
+            o.demo = true;
+        } else if (a == "--level") {
+            const char* v = value("--level");
+            if (!v) return Outcome::Error;
+            char* end = nullptr;
+            long n = std::strtol(v, &end, 10);
+            if (*v == '\0' || *end || n < 0 || n > 1000) {
+                error = std::string("--level wants a level number from 0, not '") + v + "'";
+                return Outcome::Error;
+            }
+            o.level = static_cast<int>(n);
+        } else if (a == "--input") {
+            const char* v = value("--input");
+            if (!v) return Outcome::Error;
+            o.inputScript = v;
+        } else if (a == "--report") {
+            const char* v = value("--report");
+            if (!v) return Outcome::Error;
+            o.reportFile = v;
         } else {
             error = "unknown option '" + a + "' (see --help)";
             return Outcome::Error;
@@ -75,6 +109,10 @@ Options::Outcome Options::parse(int argc, char** argv, Options& o, std::string& 
     if (o.assetDir.empty()) {
         const char* env = std::getenv("VASTYN_ASSET_DIR");
         o.assetDir = env && *env ? env : VASTYN_ASSET_DIR;
+    }
+    if (o.contentDir.empty()) {
+        const char* env = std::getenv("VASTYN_CONTENT_DIR");
+        o.contentDir = env && *env ? env : VASTYN_CONTENT_DIR;
     }
     if (!o.screenshot.empty()) {
         // A screenshot is drawn headless, so it needs no display.

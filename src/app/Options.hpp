@@ -12,6 +12,12 @@ struct Options {
     std::string dataDir;
     std::string assetDir;  // resolved: --asset-dir, else $VASTYN_ASSET_DIR, else the build's folder
     std::string screenshot;
+    std::string contentDir;  // resolved: --content-dir, else $VASTYN_CONTENT_DIR, else the source tree's
+    bool checkContent = false;
+    bool demo = false;
+    int level = -1;  // --level N: straight into level N
+    std::string inputScript;
+    std::string reportFile;
 
     enum class Outcome { Run, Exit, Error };
     // Fills `out`; Exit after --help (printed), Error with `error` set.

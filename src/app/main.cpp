@@ -7,12 +7,20 @@
 
 #include "app/DemoScene.hpp"
 #include "app/Options.hpp"
+#include "house/HouseContentCheck.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/services/PlatformStack.hpp"
 
 namespace {
+
+int checkContent(const app::Options& opt) {
+    std::vector<std::string> errors = vastyn::checkHouseContent(opt.contentDir);
+    for (const auto& e : errors) std::printf("%s\n", e.c_str());
+    if (errors.empty()) std::printf("vastyn: content in %s is sound\n", opt.contentDir.c_str());
+    return errors.empty() ? 0 : 1;
+}
 
 int run(const app::Options& opt) {
     eng::EngineConfig cfg;
@@ -23,7 +31,7 @@ int run(const app::Options& opt) {
     eng::PlatformConfig pc;
     pc.headless = opt.headless;
     pc.assetDir = opt.assetDir;
-    pc.stringsDir = std::filesystem::path(VASTYN_CONTENT_DIR) / "strings";
+    pc.stringsDir = std::filesystem::path(opt.contentDir) / "strings";
     pc.storage = true;
     pc.dataDir = opt.dataDir;
     eng::PlatformStack platform(engine, pc);
@@ -75,6 +83,7 @@ int main(int argc, char** argv) {
             break;
     }
     try {
+        if (opt.checkContent) return checkContent(opt);
         return run(opt);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vastyn: %s\n", e.what());
