@@ -11,10 +11,13 @@ void CameraController::onCreate() {
     if (playerTracking) _trackingTransform = engine().find("_Player");
 }
 
-void CameraController::onStart() { _trackingPoint = _thisTransform->position(); }
+void CameraController::onStart() {
+    _trackingPoint = _thisTransform->position();
+}
 
 void CameraController::onLateUpdate() {
-    if (playerTracking && _trackingTransform) _trackingPoint = _trackingTransform->transform().position() + _offsetPosition;
+    if (playerTracking && _trackingTransform)
+        _trackingPoint = _trackingTransform->transform().position() + _offsetPosition;
     float k = std::clamp(engine().time().deltaTime() * speed, 0.0f, 1.0f);
     eng::Vec3 position = _thisTransform->position();
     _thisTransform->setPosition(position + (_trackingPoint - position) * k);

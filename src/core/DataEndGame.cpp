@@ -2,6 +2,8 @@
 
 namespace vastyn {
 
-void DataEndGame::onCreate() { engine().dontDestroyOnLoad(gameObject()); }
+void DataEndGame::onCreate() {
+    engine().dontDestroyOnLoad(gameObject());
+}
 
 }  // namespace vastyn

@@ -3,7 +3,8 @@
 namespace vastyn {
 
 void GameInterfaceSounds::onCreate() {
-    if (eng::GameObject* sounds = engine().find("Sounds")) _soundsController = sounds->getComponent<SoundsController>();
+    if (eng::GameObject* sounds = engine().find("Sounds"))
+        _soundsController = sounds->getComponent<SoundsController>();
 }
 
 }  // namespace vastyn

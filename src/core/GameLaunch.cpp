@@ -26,12 +26,14 @@ void GameLaunch::onCreate() {
     makeIfMissing(e, "Data", prefData);
     makeIfMissing(e, "Sounds", prefSounds);
     if (eng::GameObject* sounds = e.find("Sounds"))
-        if (auto* controller = sounds->getComponent<SoundsController>()) controller->PlayMusic(clipMusicMenu);
+        if (auto* controller = sounds->getComponent<SoundsController>())
+            controller->PlayMusic(clipMusicMenu);
 }
 
 void GameLaunch::onStart() {
     eng::GameObject* canvas = engine().find("Main_Canvas");
-    if (auto* fader = canvas ? canvas->getComponent<LoadScreenController>() : nullptr) fader->FadeOut();
+    if (auto* fader = canvas ? canvas->getComponent<LoadScreenController>() : nullptr)
+        fader->FadeOut();
 }
 
 }  // namespace vastyn

@@ -25,7 +25,8 @@ SoundsController* sounds(eng::Engine& e) {
     return o ? o->getComponent<SoundsController>() : nullptr;
 }
 
-void listen(eng::GameObject* o, const char* what, const eng::Component* owner, std::function<void()> fn) {
+void listen(eng::GameObject* o, const char* what, const eng::Component* owner,
+            std::function<void()> fn) {
     eng::Button* button = o ? o->getComponent<eng::Button>() : nullptr;
     if (!button) {
         eng::Log::line(std::string("GameManager: no button '") + what + "'");
@@ -43,8 +44,10 @@ void GameManager::onCreate() {
 
     eng::Engine& e = engine();
     int level = 0;
-    if (DataEndGame* data = dataEndGame()) level = data->numberLevel;
-    else eng::Log::line("GameManager: no 'Data' object, loading level 0");
+    if (DataEndGame* data = dataEndGame())
+        level = data->numberLevel;
+    else
+        eng::Log::line("GameManager: no 'Data' object, loading level 0");
     auto* loader = gameObject().getComponent<LoadLevelsData>();
     eng::GameObject* player = e.find("_Player");
     if (!loader || !player) {
@@ -58,9 +61,12 @@ void GameManager::onStart() {
     eng::Engine& e = engine();
     _goPauseInterface = e.find("Canvases/CanvasPause");
     if (eng::GameObject* panel = _goPauseInterface.get()) {
-        listen(panel->findChild("Play"), "Canvases/CanvasPause/Play", this, [this] { ContinueGame(); });
-        listen(panel->findChild("Restart"), "Canvases/CanvasPause/Restart", this, [this] { ResetGame(); });
-        listen(panel->findChild("MainMenu"), "Canvases/CanvasPause/MainMenu", this, [this] { MainMenu(); });
+        listen(panel->findChild("Play"), "Canvases/CanvasPause/Play", this,
+               [this] { ContinueGame(); });
+        listen(panel->findChild("Restart"), "Canvases/CanvasPause/Restart", this,
+               [this] { ResetGame(); });
+        listen(panel->findChild("MainMenu"), "Canvases/CanvasPause/MainMenu", this,
+               [this] { MainMenu(); });
     }
     _goButtonPause = e.find("Canvases/CanvasPanel/Pause");
     listen(_goButtonPause.get(), "Canvases/CanvasPanel/Pause", this, [this] { PauseGame(); });
@@ -73,12 +79,15 @@ void GameManager::onStart() {
             tutorial->StartTutorial();
             return;
         }
-        eng::Log::line("GameManager: the level asks for its tutorial but '_Game' has none; starting the run");
+        eng::Log::line(
+            "GameManager: the level asks for its tutorial but '_Game' has none; starting the run");
     }
     StartGame();
 }
 
-void GameManager::StartGame() { startSequence(DelayStartGame()); }
+void GameManager::StartGame() {
+    startSequence(DelayStartGame());
+}
 
 eng::Sequence GameManager::DelayStartGame() {
     if (LoadScreenController* fader = loadScreen(engine())) fader->FadeOut();
@@ -123,9 +132,13 @@ void GameManager::Reborn() {
     engine().time().setTimeScale(1);
 }
 
-void GameManager::Victary() { EndRun(true); }
+void GameManager::Victary() {
+    EndRun(true);
+}
 
-void GameManager::Defeat() { EndRun(false); }
+void GameManager::Defeat() {
+    EndRun(false);
+}
 
 void GameManager::EndRun(bool victory) {
     // The first end of a run stands: a late defeat (the revival offer running

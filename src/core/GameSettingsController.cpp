@@ -5,11 +5,14 @@
 namespace vastyn {
 
 void GameSettingsController::onStart() {
-    if (eng::GameObject* sounds = engine().find("Sounds")) _soundsController = sounds->getComponent<SoundsController>();
+    if (eng::GameObject* sounds = engine().find("Sounds"))
+        _soundsController = sounds->getComponent<SoundsController>();
     // The players keep the volumes the menu gave them; only the controls follow the saved values.
-    if (scrollBarrSettingVolumeGeneral) scrollBarrSettingVolumeGeneral->setValue(GameData::volumeGeneral);
+    if (scrollBarrSettingVolumeGeneral)
+        scrollBarrSettingVolumeGeneral->setValue(GameData::volumeGeneral);
     if (scrollBarrSettingVolumeMusic) scrollBarrSettingVolumeMusic->setValue(GameData::volumeMusic);
-    if (toggleMusic && scrollBarrSettingVolumeMusic) toggleMusic->setIsOn(scrollBarrSettingVolumeMusic->value() != 0);
+    if (toggleMusic && scrollBarrSettingVolumeMusic)
+        toggleMusic->setIsOn(scrollBarrSettingVolumeMusic->value() != 0);
     if (toggleGeneral && scrollBarrSettingVolumeGeneral)
         toggleGeneral->setIsOn(scrollBarrSettingVolumeGeneral->value() != 0);
 }

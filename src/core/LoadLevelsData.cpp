@@ -5,9 +5,10 @@
 namespace vastyn {
 
 eng::GameObject* LoadLevelsData::LoadLevelData(int level, eng::Transform& trPlayer) {
-    if (level < 0 || static_cast<size_t>(level) >= levelsData.size() || !levelsData[static_cast<size_t>(level)].prefLevelData) {
-        eng::Log::line("No layout for level " + std::to_string(level) + " (" + std::to_string(levelsData.size()) +
-                       " levels have one)");
+    if (level < 0 || static_cast<size_t>(level) >= levelsData.size() ||
+        !levelsData[static_cast<size_t>(level)].prefLevelData) {
+        eng::Log::line("No layout for level " + std::to_string(level) + " (" +
+                       std::to_string(levelsData.size()) + " levels have one)");
         return nullptr;
     }
     const LevelData& entry = levelsData[static_cast<size_t>(level)];

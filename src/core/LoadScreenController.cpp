@@ -4,7 +4,8 @@ namespace vastyn {
 
 void LoadScreenController::onCreate() {
     if (!prefLoadScreen) {
-        eng::Log::line("LoadScreenController on '" + gameObject().path() + "' has no prefLoadScreen");
+        eng::Log::line("LoadScreenController on '" + gameObject().path() +
+                       "' has no prefLoadScreen");
         return;
     }
     eng::GameObject& copy = engine().instantiate(*prefLoadScreen, &gameObject());
@@ -19,7 +20,9 @@ void LoadScreenController::FadeIn() {
     startSequence(FadeAnimation(0, 1));
 }
 
-void LoadScreenController::FadeOut() { startSequence(FadeAnimation(1, 0)); }
+void LoadScreenController::FadeOut() {
+    startSequence(FadeAnimation(1, 0));
+}
 
 eng::Sequence LoadScreenController::FadeAnimation(float a0, float a1) {
     eng::Ref<eng::Image> image = imageLoadScreen;

@@ -6,7 +6,9 @@
 
 namespace vastyn {
 
-void MoveCameraUnscaledTime::onCreate() { _thisTransform = &transform(); }
+void MoveCameraUnscaledTime::onCreate() {
+    _thisTransform = &transform();
+}
 
 eng::Camera* MoveCameraUnscaledTime::mainCamera() const {
     if (eng::Camera* main = eng::Camera::main(engine())) return main;
@@ -27,7 +29,9 @@ eng::Sequence MoveCameraUnscaledTime::MoveCamera(eng::Vec3 target, float size, f
         }
         eng::Vec3 p = _thisTransform->position();
         _thisTransform->setPosition(p + (target - p) * k);
-        if (camera) camera->setOrthographicSize(camera->orthographicSize() + (size - camera->orthographicSize()) * k);
+        if (camera)
+            camera->setOrthographicSize(camera->orthographicSize() +
+                                        (size - camera->orthographicSize()) * k);
         co_await eng::WaitForSecondsRealtime{0.02};
     }
 }

@@ -14,6 +14,7 @@ std::string joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-ContentError::ContentError(std::vector<std::string> lines) : std::runtime_error(joined(lines)), lines_(std::move(lines)) {}
+ContentError::ContentError(std::vector<std::string> lines)
+    : std::runtime_error(joined(lines)), lines_(std::move(lines)) {}
 
 }  // namespace vastyn

@@ -41,7 +41,8 @@ bool ContentReader::isObject(const Json& j, const std::string& where) {
     return false;
 }
 
-void ContentReader::onlyKeys(const Json& obj, std::initializer_list<const char*> keys, const std::string& where) {
+void ContentReader::onlyKeys(const Json& obj, std::initializer_list<const char*> keys,
+                             const std::string& where) {
     if (!obj.is_object()) return;
     for (auto it = obj.begin(); it != obj.end(); ++it) {
         bool known = false;
@@ -50,8 +51,8 @@ void ContentReader::onlyKeys(const Json& obj, std::initializer_list<const char*>
     }
 }
 
-std::string ContentReader::string(const Json& obj, const char* key, const std::string& where, bool required,
-                                  std::string fallback) {
+std::string ContentReader::string(const Json& obj, const char* key, const std::string& where,
+                                  bool required, std::string fallback) {
     auto it = obj.find(key);
     if (it == obj.end()) {
         if (required) error(where, "\"" + std::string(key) + "\" is missing");
@@ -64,7 +65,8 @@ std::string ContentReader::string(const Json& obj, const char* key, const std::s
     return it->get<std::string>();
 }
 
-float ContentReader::number(const Json& obj, const char* key, const std::string& where, float fallback) {
+float ContentReader::number(const Json& obj, const char* key, const std::string& where,
+                            float fallback) {
     auto it = obj.find(key);
     if (it == obj.end()) return fallback;
     if (!it->is_number()) {
@@ -74,17 +76,20 @@ float ContentReader::number(const Json& obj, const char* key, const std::string&
     return it->get<float>();
 }
 
-int ContentReader::integer(const Json& obj, const char* key, const std::string& where, int fallback, int min) {
+int ContentReader::integer(const Json& obj, const char* key, const std::string& where, int fallback,
+                           int min) {
     auto it = obj.find(key);
     if (it == obj.end()) return fallback;
     if (!it->is_number_integer() || it->get<long long>() < min) {
-        error(join(where, key), "must be a whole number of at least " + std::to_string(min) + ", not " + it->dump());
+        error(join(where, key),
+              "must be a whole number of at least " + std::to_string(min) + ", not " + it->dump());
         return fallback;
     }
     return it->get<int>();
 }
 
-bool ContentReader::boolean(const Json& obj, const char* key, const std::string& where, bool fallback) {
+bool ContentReader::boolean(const Json& obj, const char* key, const std::string& where,
+                            bool fallback) {
     auto it = obj.find(key);
     if (it == obj.end()) return fallback;
     if (!it->is_boolean()) {
@@ -105,7 +110,8 @@ bool numbers(const nlohmann::json& j, size_t n) {
 
 }  // namespace
 
-eng::Vec2 ContentReader::vec2(const Json& obj, const char* key, const std::string& where, eng::Vec2 fallback) {
+eng::Vec2 ContentReader::vec2(const Json& obj, const char* key, const std::string& where,
+                              eng::Vec2 fallback) {
     auto it = obj.find(key);
     if (it == obj.end()) return fallback;
     if (!numbers(*it, 2)) {
@@ -115,7 +121,8 @@ eng::Vec2 ContentReader::vec2(const Json& obj, const char* key, const std::strin
     return {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
 
-eng::Vec3 ContentReader::vec3(const Json& obj, const char* key, const std::string& where, eng::Vec3 fallback) {
+eng::Vec3 ContentReader::vec3(const Json& obj, const char* key, const std::string& where,
+                              eng::Vec3 fallback) {
     auto it = obj.find(key);
     if (it == obj.end()) return fallback;
     if (!numbers(*it, 3)) {
@@ -125,7 +132,8 @@ eng::Vec3 ContentReader::vec3(const Json& obj, const char* key, const std::strin
     return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
 }
 
-eng::Color ContentReader::color(const Json& obj, const char* key, const std::string& where, eng::Color fallback) {
+eng::Color ContentReader::color(const Json& obj, const char* key, const std::string& where,
+                                eng::Color fallback) {
     auto it = obj.find(key);
     if (it == obj.end()) return fallback;
     auto bad = [&] {
@@ -137,7 +145,9 @@ eng::Color ContentReader::color(const Json& obj, const char* key, const std::str
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return bad();
     for (size_t i = 1; i < s.size(); ++i)
         if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return bad();
-    auto byte = [&](size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+    auto byte = [&](size_t at) {
+        return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+    };
     return {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
 }
 

@@ -2,11 +2,10 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Math.hpp"
 #include "platform/render/Color.hpp"
@@ -32,7 +31,8 @@ public:
     // `where` names the object for messages ("camera"); an empty one is the top level.
     bool isObject(const Json& j, const std::string& where);
     // Every key of `obj` must be one of `keys`.
-    void onlyKeys(const Json& obj, std::initializer_list<const char*> keys, const std::string& where);
+    void onlyKeys(const Json& obj, std::initializer_list<const char*> keys,
+                  const std::string& where);
 
     std::string string(const Json& obj, const char* key, const std::string& where, bool required,
                        std::string fallback = {});
@@ -42,7 +42,8 @@ public:
     eng::Vec2 vec2(const Json& obj, const char* key, const std::string& where, eng::Vec2 fallback);
     eng::Vec3 vec3(const Json& obj, const char* key, const std::string& where, eng::Vec3 fallback);
     // "#rrggbb" or "#rrggbbaa".
-    eng::Color color(const Json& obj, const char* key, const std::string& where, eng::Color fallback);
+    eng::Color color(const Json& obj, const char* key, const std::string& where,
+                     eng::Color fallback);
 
     static std::string join(const std::string& where, const std::string& key);
 

@@ -22,7 +22,8 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     // The hero's tuning file is optional until the hero's content lands; its defaults stand in.
     if (std::filesystem::exists(options.contentDir / "hero.json"))
         set->heroTuning = HeroTuning::load(options.contentDir / "hero.json", "hero.json", errors);
-    set->layouts = SceneTemplates::layouts(engine, options.contentDir, set->content.levels, set->houseTuning, errors);
+    set->layouts = SceneTemplates::layouts(engine, options.contentDir, set->content.levels,
+                                           set->houseTuning, errors);
     if (!errors.empty()) throw ContentError(std::move(errors));
     set->assets = std::make_unique<SceneAssets>(engine);
     set->prefData = &SceneTemplates::data(engine);
@@ -30,8 +31,10 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     set->prefLoadScreen = &SceneTemplates::loadScreen(engine);
 
     engine.registerScene(kMenuScene, "Menu", [set](eng::Engine& e) { MenuScene::build(e, *set); });
-    engine.registerScene(kResultsScene, "Results", [set](eng::Engine& e) { ResultsScene::build(e, *set); });
-    engine.registerScene(kLevelScene, kLevelSceneName, [set](eng::Engine& e) { LevelScene::build(e, *set); });
+    engine.registerScene(kResultsScene, "Results",
+                         [set](eng::Engine& e) { ResultsScene::build(e, *set); });
+    engine.registerScene(kLevelScene, kLevelSceneName,
+                         [set](eng::Engine& e) { LevelScene::build(e, *set); });
 }
 
 bool startLevel(eng::Engine& engine, int level) {

@@ -30,17 +30,22 @@ void buildVolumePanel(eng::Engine& e) {
     eng::GameObject* panel = e.find("Canvases/CanvasPause/Volume");
     if (!panel) return;
     auto& settings = panel->addComponent<GameSettingsController>();
-    settings.scrollBarrSettingVolumeMusic = componentAt<eng::Slider>(e, "Canvases/CanvasPause/Volume/MusicSlider");
-    settings.scrollBarrSettingVolumeGeneral = componentAt<eng::Slider>(e, "Canvases/CanvasPause/Volume/GeneralSlider");
+    settings.scrollBarrSettingVolumeMusic =
+        componentAt<eng::Slider>(e, "Canvases/CanvasPause/Volume/MusicSlider");
+    settings.scrollBarrSettingVolumeGeneral =
+        componentAt<eng::Slider>(e, "Canvases/CanvasPause/Volume/GeneralSlider");
     settings.toggleMusic = componentAt<eng::Toggle>(e, "Canvases/CanvasPause/Volume/MusicToggle");
-    settings.toggleGeneral = componentAt<eng::Toggle>(e, "Canvases/CanvasPause/Volume/GeneralToggle");
+    settings.toggleGeneral =
+        componentAt<eng::Toggle>(e, "Canvases/CanvasPause/Volume/GeneralToggle");
     GameSettingsController* s = &settings;
     if (settings.scrollBarrSettingVolumeMusic)
-        settings.scrollBarrSettingVolumeMusic->onValueChanged.subscribe(s, [s](float) { s->SetValueVolumeMusic(); });
+        settings.scrollBarrSettingVolumeMusic->onValueChanged.subscribe(
+            s, [s](float) { s->SetValueVolumeMusic(); });
     if (settings.scrollBarrSettingVolumeGeneral)
-        settings.scrollBarrSettingVolumeGeneral->onValueChanged.subscribe(s,
-                                                                          [s](float) { s->SetValueVolumeGeneral(); });
-    if (settings.toggleMusic) settings.toggleMusic->onValueChanged.subscribe(s, [s](bool) { s->CheckMarkMusic(); });
+        settings.scrollBarrSettingVolumeGeneral->onValueChanged.subscribe(
+            s, [s](float) { s->SetValueVolumeGeneral(); });
+    if (settings.toggleMusic)
+        settings.toggleMusic->onValueChanged.subscribe(s, [s](bool) { s->CheckMarkMusic(); });
     if (settings.toggleGeneral)
         settings.toggleGeneral->onValueChanged.subscribe(s, [s](bool) { s->CheckMarkGeneral(); });
 }
@@ -91,8 +96,8 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     if (eng::GameObject* loading = engine.find("Canvases/CanvasScreenLoading"))
         loading->addComponent<LoadScreenController>().prefLoadScreen = set.prefLoadScreen;
     buildVolumePanel(engine);
-    for (const char* b : {"Canvases/CanvasPanel/Pause", "Canvases/CanvasPause/Play", "Canvases/CanvasPause/Restart",
-                          "Canvases/CanvasPause/MainMenu"})
+    for (const char* b : {"Canvases/CanvasPanel/Pause", "Canvases/CanvasPause/Play",
+                          "Canvases/CanvasPause/Restart", "Canvases/CanvasPause/MainMenu"})
         clickSound(engine, b, sounds);
 }
 

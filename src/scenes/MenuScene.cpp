@@ -24,7 +24,8 @@ void MenuScene::build(eng::Engine& engine, SceneSet& set) {
     camera.addComponent<eng::Camera>().setBackgroundColor(c.menu.background);
     auto& start = camera.addComponent<MenuStartLevel>();
     start.levels = c.levels.levels;
-    for (const LevelList::Level& level : c.levels.levels) start.musics.push_back(assets.clip(level.music));
+    for (const LevelList::Level& level : c.levels.levels)
+        start.musics.push_back(assets.clip(level.music));
     start.clipStartLevel = assets.clip(c.menu.startSound);
 
     eng::GameObject& canvas = UiLayout::build(engine, c.menu.canvas, nullptr, assets);

@@ -36,8 +36,8 @@ void MenuStartLevel::onStart() {
     }
 }
 
-void MenuStartLevel::HandOver(Data& data, DataEndGame& end, int number, const LevelList::Level& entry,
-                              eng::AudioClipPtr music) {
+void MenuStartLevel::HandOver(Data& data, DataEndGame& end, int number,
+                              const LevelList::Level& entry, eng::AudioClipPtr music) {
     end.numberLevel = number;
     end.rewardCoinsOfHeadshots = entry.rewardCoinsOfHeadshot;
     end.rewardCoins = entry.rewardCoinsOfStair;

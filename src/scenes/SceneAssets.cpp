@@ -18,7 +18,8 @@ eng::AudioClipPtr SceneAssets::clip(std::string_view name) {
         try {
             return audio->clip(name);
         } catch (const eng::AssetError& e) {
-            reportOnce(std::string("Sound '") + std::string(name) + "' plays as silence: " + e.what());
+            reportOnce(std::string("Sound '") + std::string(name) +
+                       "' plays as silence: " + e.what());
         }
     }
     return std::make_shared<eng::AudioClip>(std::string(name), 0.0);
@@ -34,7 +35,8 @@ eng::SpritePtr SceneAssets::sprite(std::string_view atlasAndSprite) {
         return nullptr;
     }
     try {
-        const auto& frames = assets->atlas(atlasAndSprite.substr(0, slash))->frames(atlasAndSprite.substr(slash + 1));
+        const auto& frames = assets->atlas(atlasAndSprite.substr(0, slash))
+                                 ->frames(atlasAndSprite.substr(slash + 1));
         return frames.empty() ? nullptr : frames.front();
     } catch (const eng::AssetError& e) {
         reportOnce("Sprite '" + std::string(atlasAndSprite) + "' is not drawn: " + e.what());

@@ -9,7 +9,8 @@ namespace {
 
 using Json = ContentReader::Json;
 
-void loadMenu(const std::filesystem::path& dir, SceneContent::Menu& menu, std::vector<std::string>& errors) {
+void loadMenu(const std::filesystem::path& dir, SceneContent::Menu& menu,
+              std::vector<std::string>& errors) {
     ContentReader r("scenes/menu.json", errors);
     auto doc = r.read(dir / "scenes" / "menu.json");
     if (!doc) return;
@@ -26,7 +27,8 @@ void loadMenu(const std::filesystem::path& dir, SceneContent::Menu& menu, std::v
     UiLayout::require(r, menu.canvas, "Main_Canvas/MainMenu/PlayLevel", UiLayout::kButton);
 }
 
-void loadResults(const std::filesystem::path& dir, SceneContent::Results& results, std::vector<std::string>& errors) {
+void loadResults(const std::filesystem::path& dir, SceneContent::Results& results,
+                 std::vector<std::string>& errors) {
     ContentReader r("scenes/results.json", errors);
     auto doc = r.read(dir / "scenes" / "results.json");
     if (!doc) return;
@@ -41,12 +43,14 @@ void loadResults(const std::filesystem::path& dir, SceneContent::Results& result
     UiLayout::require(r, c, "MainCanvas", UiLayout::kCanvas);
     UiLayout::require(r, c, "MainCanvas/Victory", UiLayout::kAny);
     UiLayout::require(r, c, "MainCanvas/Defeat", UiLayout::kAny);
-    for (const char* row : {"MainCanvas/Kills/Value", "MainCanvas/Headshots/Value", "MainCanvas/Time/Value"})
+    for (const char* row :
+         {"MainCanvas/Kills/Value", "MainCanvas/Headshots/Value", "MainCanvas/Time/Value"})
         UiLayout::require(r, c, row, UiLayout::kText);
     UiLayout::require(r, c, "MainCanvas/MainMenu", UiLayout::kButton);
 }
 
-void loadLevel(const std::filesystem::path& dir, SceneContent::Level& level, std::vector<std::string>& errors) {
+void loadLevel(const std::filesystem::path& dir, SceneContent::Level& level,
+               std::vector<std::string>& errors) {
     ContentReader r("scenes/level.json", errors);
     auto doc = r.read(dir / "scenes" / "level.json");
     if (!doc) return;
@@ -54,7 +58,9 @@ void loadLevel(const std::filesystem::path& dir, SceneContent::Level& level, std
     if (doc->contains("camera") && r.isObject((*doc)["camera"], "camera")) {
         const Json& c = (*doc)["camera"];
         auto& cam = level.camera;
-        r.onlyKeys(c, {"position", "orthographicSize", "speed", "countPushes", "playerTracking", "background"},
+        r.onlyKeys(c,
+                   {"position", "orthographicSize", "speed", "countPushes", "playerTracking",
+                    "background"},
                    "camera");
         cam.position = r.vec3(c, "position", "camera", cam.position);
         cam.orthographicSize = r.number(c, "orthographicSize", "camera", cam.orthographicSize);
@@ -64,7 +70,8 @@ void loadLevel(const std::filesystem::path& dir, SceneContent::Level& level, std
         cam.playerTracking = r.boolean(c, "playerTracking", "camera", cam.playerTracking);
         cam.background = r.color(c, "background", "camera", cam.background);
     }
-    if (doc->contains("interfaceSounds") && r.isObject((*doc)["interfaceSounds"], "interfaceSounds")) {
+    if (doc->contains("interfaceSounds") &&
+        r.isObject((*doc)["interfaceSounds"], "interfaceSounds")) {
         const Json& s = (*doc)["interfaceSounds"];
         r.onlyKeys(s, {"clipClick", "clipTimer"}, "interfaceSounds");
         level.clipClick = r.string(s, "clipClick", "interfaceSounds", false);
@@ -74,14 +81,16 @@ void loadLevel(const std::filesystem::path& dir, SceneContent::Level& level, std
         r.error("", "\"canvases\" must be a list of canvases");
         return;
     }
-    for (const Json& c : (*doc)["canvases"]) level.canvases.push_back(UiLayout::parse(r, c, "canvases"));
+    for (const Json& c : (*doc)["canvases"])
+        level.canvases.push_back(UiLayout::parse(r, c, "canvases"));
     UiElement root;
     root.name = "Canvases";
     root.children = level.canvases;
     UiLayout::require(r, root, "Canvases/CanvasPanel", UiLayout::kCanvas);
     UiLayout::require(r, root, "Canvases/CanvasPanel/Pause", UiLayout::kButton);
     UiLayout::require(r, root, "Canvases/CanvasPause", UiLayout::kCanvas);
-    for (const char* b : {"Canvases/CanvasPause/Play", "Canvases/CanvasPause/Restart", "Canvases/CanvasPause/MainMenu"})
+    for (const char* b : {"Canvases/CanvasPause/Play", "Canvases/CanvasPause/Restart",
+                          "Canvases/CanvasPause/MainMenu"})
         UiLayout::require(r, root, b, UiLayout::kButton);
     UiLayout::require(r, root, "Canvases/CanvasPause/Volume/MusicSlider", UiLayout::kSlider);
     UiLayout::require(r, root, "Canvases/CanvasPause/Volume/GeneralSlider", UiLayout::kSlider);

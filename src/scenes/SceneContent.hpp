@@ -18,7 +18,7 @@ struct SceneContent {
         std::string music;       // clip of the menu music
         std::string startSound;  // clip played by the start button
         eng::Color background = eng::Color::hex(0x101218);
-        UiElement canvas;        // Main_Canvas
+        UiElement canvas;  // Main_Canvas
     };
     struct Results {
         eng::Color background = eng::Color::hex(0x101218);

@@ -35,15 +35,15 @@ eng::GameObject& SceneTemplates::loadScreen(eng::Engine& engine) {
     return t;
 }
 
-std::vector<LoadLevelsData::LevelData> SceneTemplates::layouts(eng::Engine& engine,
-                                                               const std::filesystem::path& contentDir,
-                                                               const LevelList& levels, const HouseTuning& tuning,
-                                                               std::vector<std::string>& errors) {
+std::vector<LoadLevelsData::LevelData> SceneTemplates::layouts(
+    eng::Engine& engine, const std::filesystem::path& contentDir, const LevelList& levels,
+    const HouseTuning& tuning, std::vector<std::string>& errors) {
     tuning.applyLayers(eng::PhysicsWorld::install(engine));
     std::vector<LoadLevelsData::LevelData> out;
     for (const LevelList::Level& level : levels.levels) {
         LoadLevelsData::LevelData entry;
-        if (auto layout = HouseLayoutBuilder::load(engine, contentDir / level.house, level.house, tuning, errors)) {
+        if (auto layout = HouseLayoutBuilder::load(engine, contentDir / level.house, level.house,
+                                                   tuning, errors)) {
             entry.prefLevelData = layout->prefLevelData;
             entry.positionVastyn = layout->positionVastyn;
         }

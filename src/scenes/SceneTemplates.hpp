@@ -21,8 +21,10 @@ public:
     // The fader's full-screen image.
     static eng::GameObject& loadScreen(eng::Engine& engine);
     // Every level's house; errors name the map and what is wrong.
-    static std::vector<LoadLevelsData::LevelData> layouts(eng::Engine& engine, const std::filesystem::path& contentDir,
-                                                          const LevelList& levels, const HouseTuning& tuning,
+    static std::vector<LoadLevelsData::LevelData> layouts(eng::Engine& engine,
+                                                          const std::filesystem::path& contentDir,
+                                                          const LevelList& levels,
+                                                          const HouseTuning& tuning,
                                                           std::vector<std::string>& errors);
 };
 

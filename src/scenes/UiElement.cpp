@@ -7,7 +7,8 @@ const UiElement* UiElement::find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view head = path.substr(0, slash);
     for (const UiElement& c : children)
-        if (c.name == head) return slash == std::string_view::npos ? &c : c.find(path.substr(slash + 1));
+        if (c.name == head)
+            return slash == std::string_view::npos ? &c : c.find(path.substr(slash + 1));
     return nullptr;
 }
 

@@ -19,10 +19,14 @@ using Json = ContentReader::Json;
 
 const std::map<std::string, eng::TextAlign>& alignments() {
     static const std::map<std::string, eng::TextAlign> m = {
-        {"UpperLeft", eng::TextAlign::UpperLeft},     {"UpperCenter", eng::TextAlign::UpperCenter},
-        {"UpperRight", eng::TextAlign::UpperRight},   {"MiddleLeft", eng::TextAlign::MiddleLeft},
-        {"MiddleCenter", eng::TextAlign::MiddleCenter}, {"MiddleRight", eng::TextAlign::MiddleRight},
-        {"LowerLeft", eng::TextAlign::LowerLeft},     {"LowerCenter", eng::TextAlign::LowerCenter},
+        {"UpperLeft", eng::TextAlign::UpperLeft},
+        {"UpperCenter", eng::TextAlign::UpperCenter},
+        {"UpperRight", eng::TextAlign::UpperRight},
+        {"MiddleLeft", eng::TextAlign::MiddleLeft},
+        {"MiddleCenter", eng::TextAlign::MiddleCenter},
+        {"MiddleRight", eng::TextAlign::MiddleRight},
+        {"LowerLeft", eng::TextAlign::LowerLeft},
+        {"LowerCenter", eng::TextAlign::LowerCenter},
         {"LowerRight", eng::TextAlign::LowerRight},
     };
     return m;
@@ -50,7 +54,9 @@ UiElement::Rect parseRect(ContentReader& r, const Json& j, const std::string& wh
 UiElement UiLayout::parse(ContentReader& r, const Json& j, const std::string& where) {
     UiElement e;
     if (!r.isObject(j, where)) return e;
-    r.onlyKeys(j, {"name", "active", "rect", "canvas", "image", "text", "button", "toggle", "slider", "children"},
+    r.onlyKeys(j,
+               {"name", "active", "rect", "canvas", "image", "text", "button", "toggle", "slider",
+                "children"},
                where);
     e.name = r.string(j, "name", where, true, "?");
     const std::string at = where + " \"" + e.name + "\"";
@@ -82,18 +88,23 @@ UiElement UiLayout::parse(ContentReader& r, const Json& j, const std::string& wh
             r.onlyKeys(o, {"key", "value", "fontSize", "align", "color"}, w);
             t.key = r.string(o, "key", w, false);
             t.value = r.string(o, "value", w, false);
-            if (!t.key.empty() && !t.value.empty()) r.error(w, "has both \"key\" and \"value\"; give one");
+            if (!t.key.empty() && !t.value.empty())
+                r.error(w, "has both \"key\" and \"value\"; give one");
             t.fontSize = r.integer(o, "fontSize", w, t.fontSize, 1);
             std::string align = r.string(o, "align", w, false, "MiddleCenter");
-            if (auto it = alignments().find(align); it != alignments().end()) t.align = it->second;
-            else r.error(ContentReader::join(w, "align"), "unknown alignment \"" + align + "\"");
+            if (auto it = alignments().find(align); it != alignments().end())
+                t.align = it->second;
+            else
+                r.error(ContentReader::join(w, "align"), "unknown alignment \"" + align + "\"");
             t.color = r.color(o, "color", w, t.color);
         }
         e.text = t;
     }
     if (j.contains("button")) {
-        if (!j["button"].is_boolean()) r.error(at + ".button", "must be true or false");
-        else e.button = j["button"].get<bool>();
+        if (!j["button"].is_boolean())
+            r.error(at + ".button", "must be true or false");
+        else
+            e.button = j["button"].get<bool>();
     }
     if (j.contains("toggle")) {
         const std::string w = at + ".toggle";
@@ -134,7 +145,8 @@ UiElement UiLayout::parse(ContentReader& r, const Json& j, const std::string& wh
     return e;
 }
 
-void UiLayout::require(ContentReader& r, const UiElement& root, const std::string& path, int needs) {
+void UiLayout::require(ContentReader& r, const UiElement& root, const std::string& path,
+                       int needs) {
     const UiElement* e = root.name == path ? &root : nullptr;
     if (!e && path.rfind(root.name + "/", 0) == 0) e = root.find(path.substr(root.name.size() + 1));
     if (!e) {
@@ -145,7 +157,8 @@ void UiLayout::require(ContentReader& r, const UiElement& root, const std::strin
     if ((needs & kText) && !e->text) r.error("", "\"" + path + "\" must have a text");
     if ((needs & kSlider) && !e->slider) r.error("", "\"" + path + "\" must be a slider");
     if ((needs & kToggle) && !e->toggle) r.error("", "\"" + path + "\" must be a toggle");
-    if ((needs & kCanvas) && !e->canvasSortingOrder) r.error("", "\"" + path + "\" must be a canvas");
+    if ((needs & kCanvas) && !e->canvasSortingOrder)
+        r.error("", "\"" + path + "\" must be a canvas");
 }
 
 eng::GameObject& UiLayout::build(eng::Engine& engine, const UiElement& e, eng::GameObject* parent,
@@ -175,7 +188,8 @@ eng::GameObject& UiLayout::build(eng::Engine& engine, const UiElement& e, eng::G
     if (e.button) o.addComponent<eng::Button>();
     if (e.toggle) {
         auto& t = o.addComponent<eng::Toggle>();
-        if (eng::GameObject* g = o.find(e.toggle->graphic)) t.setGraphic(g->getComponent<eng::Graphic>());
+        if (eng::GameObject* g = o.find(e.toggle->graphic))
+            t.setGraphic(g->getComponent<eng::Graphic>());
         t.setIsOn(e.toggle->isOn);
     }
     if (e.slider) {

@@ -69,11 +69,13 @@ TEST_F(CameraTest, ANewShakeReplacesTheRunningOneAndTheCameraSettlesOnTheHero) {
     if (distance(position(), last) > 1e-6f) ++jolts;
     last = position();
     count(2);
-    EXPECT_EQ(jolts + 1, 3 + controller->countPushes) << "three of the first shake, all of the second";
+    EXPECT_EQ(jolts + 1, 3 + controller->countPushes)
+        << "three of the first shake, all of the second";
 
     controller->speed = 3;
     h.seconds(4);
-    EXPECT_LT(distance(position(), hero->transform().position() + controller->offsetPosition()), 1e-3f);
+    EXPECT_LT(distance(position(), hero->transform().position() + controller->offsetPosition()),
+              1e-3f);
 }
 
 TEST_F(CameraTest, TheFlightTakesFiveRealSecondsWhileFrozenThenHandsTheZoomAndTheHeroBack) {
@@ -87,7 +89,8 @@ TEST_F(CameraTest, TheFlightTakesFiveRealSecondsWhileFrozenThenHandsTheZoomAndTh
     h.seconds(4.9);
     EXPECT_TRUE(fly.running());
     EXPECT_LT(position().x, target.x);
-    EXPECT_GT(position().x, onHero.x + 1) << "flying towards the target, the following stands still";
+    EXPECT_GT(position().x, onHero.x + 1)
+        << "flying towards the target, the following stands still";
     EXPECT_EQ(position().z, onHero.z) << "the target's z is the camera's own";
     EXPECT_LT(camera->orthographicSize(), 5.0f);
     h.seconds(0.15);

@@ -1,7 +1,6 @@
-#include "GameFixture.hpp"
-
 #include <fstream>
 
+#include "GameFixture.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/ContentError.hpp"
 
@@ -42,7 +41,8 @@ TEST_F(GameTest, TheResultsShowTheLastRun) {
 class BrokenContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::copy(VASTYN_CONTENT_DIR, dir.path(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(VASTYN_CONTENT_DIR, dir.path(),
+                              std::filesystem::copy_options::recursive);
     }
     void replace(const std::string& file, const std::string& from, const std::string& to) {
         std::filesystem::path p = dir.path() / file;
@@ -79,15 +79,18 @@ TEST_F(BrokenContent, ErrorsNameTheFileThePlaceAndTheValue) {
         {"scenes/level.json", "\"name\": \"Restart\"", "\"name\": \"Again\"",
          "scenes/level.json: the scene needs an element \"Canvases/CanvasPause/Restart\""},
         {"scenes/menu.json", "\"color\": \"#8c2f28\"", "\"colour\": \"#8c2f28\"",
-         "scenes/menu.json: canvas \"Main_Canvas\" \"MainMenu\" \"PlayLevel\".image: unknown key \"colour\""},
+         "scenes/menu.json: canvas \"Main_Canvas\" \"MainMenu\" \"PlayLevel\".image: unknown key "
+         "\"colour\""},
         {"scenes/results.json", "\"color\": \"#e8c547\"", "\"color\": \"gold\"",
          "scenes/results.json: canvas \"MainCanvas\" \"Victory\".text.color: must be a colour"},
-        {"scenes/menu.json", "\"music\": \"music_menu\",", "", "scenes/menu.json: \"music\" is missing"},
+        {"scenes/menu.json", "\"music\": \"music_menu\",", "",
+         "scenes/menu.json: \"music\" is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         std::filesystem::copy(VASTYN_CONTENT_DIR, dir.path(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
         replace(c.file, c.from, c.to);
         auto lines = errors();
         ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "" : lines.front());

@@ -1,5 +1,4 @@
 #include "GameFixture.hpp"
-
 #include "core/GameData.hpp"
 #include "house/LevelList.hpp"
 #include "scenes/MenuStartLevel.hpp"
@@ -32,7 +31,8 @@ TEST_F(GameTest, PersistentObjectsAreMadeOnceAndTheMenuMusicRestartsOnEveryOpeni
     countPersistent();
     EXPECT_EQ(e().find("Data"), dataObject);
     startRun();
-    EXPECT_EQ(sound().volumeOf("music_level_a"), 1.0f) << "the level's music plays when the run starts";
+    EXPECT_EQ(sound().volumeOf("music_level_a"), 1.0f)
+        << "the level's music plays when the run starts";
 
     game().Victary();
     ASSERT_TRUE(h.runUntil([&] { return scene() == kResultsScene; }, 400));
@@ -46,7 +46,8 @@ TEST_F(GameTest, PersistentObjectsAreMadeOnceAndTheMenuMusicRestartsOnEveryOpeni
     ASSERT_TRUE(h.runUntil([&] { return scene() == kMenuScene; }, 200));
     countPersistent();
     EXPECT_EQ(e().find("Data"), dataObject);
-    EXPECT_EQ(plays(sound(), "music_menu"), 2) << "a new voice: the menu music starts from its beginning";
+    EXPECT_EQ(plays(sound(), "music_menu"), 2)
+        << "a new voice: the menu music starts from its beginning";
     EXPECT_EQ(sound().volumeOf("music_menu"), 1.0f);
 }
 
@@ -106,7 +107,8 @@ TEST_F(GameTest, TheMenuFaderBlocksTouchesUntilItsFadeEndsAndHoldsAtTimeScaleZer
     EXPECT_EQ(alpha(), 1.0f);
     EXPECT_TRUE(fader.activeSelf());
     tap("Main_Canvas/MainMenu/PlayLevel");
-    EXPECT_FALSE(e().findComponent<vastyn::MenuStartLevel>()->starting()) << "the black screen takes the touch";
+    EXPECT_FALSE(e().findComponent<vastyn::MenuStartLevel>()->starting())
+        << "the black screen takes the touch";
 
     h.setTimeScale(1);
     h.seconds(0.5);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "core/Data.hpp"
 #include "core/DataEndGame.hpp"
@@ -87,7 +87,9 @@ protected:
     vastyn::DataEndGame& end() { return *e().find("Data")->getComponent<vastyn::DataEndGame>(); }
     vastyn::Data& data() { return *e().find("Data")->getComponent<vastyn::Data>(); }
     vastyn::GameManager& game() { return *e().find("_Game")->getComponent<vastyn::GameManager>(); }
-    vastyn::SoundsController& sounds() { return *e().find("Sounds")->getComponent<vastyn::SoundsController>(); }
+    vastyn::SoundsController& sounds() {
+        return *e().find("Sounds")->getComponent<vastyn::SoundsController>();
+    }
     eng::GameObject& at(const std::string& path) {
         eng::GameObject* o = e().find(path);
         if (!o) throw std::runtime_error("no object " + path);
@@ -117,7 +119,8 @@ protected:
     // From the open menu into level 0 as a player would: wait for the menu
     // to fade in, tap the start button, wait for the level to load.
     void enterLevel() {
-        ASSERT_TRUE(h.runUntil([&] { return !e().find("Main_Canvas/LoadScreen")->activeInHierarchy(); }, 200));
+        ASSERT_TRUE(h.runUntil(
+            [&] { return !e().find("Main_Canvas/LoadScreen")->activeInHierarchy(); }, 200));
         tap("Main_Canvas/MainMenu/PlayLevel");
         ASSERT_TRUE(h.runUntil([&] { return scene() == vastyn::kLevelScene; }, 200));
     }

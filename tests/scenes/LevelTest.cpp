@@ -1,7 +1,6 @@
-#include "GameFixture.hpp"
-
 #include <fstream>
 
+#include "GameFixture.hpp"
 #include "core/GameSettingsController.hpp"
 #include "core/ReloadScene.hpp"
 #include "hero/PlayerInfo.hpp"
@@ -22,18 +21,21 @@ using vastyn::kLevelScene;
 using vastyn::kMenuScene;
 using vastyn::kResultsScene;
 
-std::filesystem::path settingsFile(Stack& s) { return s.data.path() / vastyn::GameData::kSettingsFile; }
+std::filesystem::path settingsFile(Stack& s) {
+    return s.data.path() / vastyn::GameData::kSettingsFile;
+}
 
 TEST_F(GameTest, EveryLevelHasItsLayoutAndHeroInPlaceBeforeAnyFirstFrame) {
     std::vector<std::string> errors;
     auto levels = vastyn::LevelList::load(VASTYN_CONTENT_DIR, errors);
-    auto tuning = vastyn::HouseTuning::load(std::filesystem::path(VASTYN_CONTENT_DIR) / "tuning.json", "tuning.json",
-                                            errors);
+    auto tuning = vastyn::HouseTuning::load(
+        std::filesystem::path(VASTYN_CONTENT_DIR) / "tuning.json", "tuning.json", errors);
     ASSERT_TRUE(errors.empty());
     for (size_t n = 0; n < levels.levels.size(); ++n) {
         SCOPED_TRACE("level " + std::to_string(n));
         auto layout = vastyn::HouseLayoutBuilder::load(
-            e(), std::filesystem::path(VASTYN_CONTENT_DIR) / levels.levels[n].house, levels.levels[n].house, tuning, errors);
+            e(), std::filesystem::path(VASTYN_CONTENT_DIR) / levels.levels[n].house,
+            levels.levels[n].house, tuning, errors);
         ASSERT_TRUE(layout);
         end().numberLevel = static_cast<int>(n);
         const uint64_t framesBefore = e().time().frameCount();
@@ -43,14 +45,17 @@ TEST_F(GameTest, EveryLevelHasItsLayoutAndHeroInPlaceBeforeAnyFirstFrame) {
         ASSERT_NE(level, nullptr);
         ASSERT_NE(level->getComponent<vastyn::StartPlayerPlatform>(), nullptr);
         EXPECT_EQ(e().find("_Player")->transform().position(), layout->positionVastyn);
-        EXPECT_GT(e().find("_Game")->getComponent<vastyn::ManagerPlatforms>()->count(), 0u) << "floors numbered";
+        EXPECT_GT(e().find("_Game")->getComponent<vastyn::ManagerPlatforms>()->count(), 0u)
+            << "floors numbered";
 
         // Before the first frame the hero learns his floor: the storey the map starts him on.
-        auto map = vastyn::HouseMapLoader::load(std::filesystem::path(VASTYN_CONTENT_DIR) / levels.levels[n].house,
-                                                levels.levels[n].house, errors);
+        auto map = vastyn::HouseMapLoader::load(
+            std::filesystem::path(VASTYN_CONTENT_DIR) / levels.levels[n].house,
+            levels.levels[n].house, errors);
         ASSERT_FALSE(map.heroStarts.empty());
         h.frame();
-        EXPECT_EQ(e().find("_Player")->getComponent<vastyn::PlayerInfo>()->currentPlatform, map.heroStarts.front().storey);
+        EXPECT_EQ(e().find("_Player")->getComponent<vastyn::PlayerInfo>()->currentPlatform,
+                  map.heroStarts.front().storey);
     }
 }
 
@@ -61,7 +66,8 @@ TEST_F(GameTest, TheRunStartsFourAndAHalfSecondsAfterTheFirstFrameWithTheLevelMu
         data().clipMusic = std::make_shared<eng::AudioClip>("music_level_b", 0.0);
         h->loadSceneNow(kLevelScene);
         auto raisedAt = std::make_shared<std::vector<double>>();
-        game().eventStartGame.subscribe([this, raisedAt] { raisedAt->push_back(e().time().time()); });
+        game().eventStartGame.subscribe(
+            [this, raisedAt] { raisedAt->push_back(e().time().time()); });
         h.frame();
         const double first = e().time().time();
         h.seconds(6);
@@ -78,19 +84,24 @@ TEST_F(GameTest, PauseAndResumeByFingerAndByTheBackKeyWriteTheSettings) {
     for (bool byKey : {false, true}) {
         SCOPED_TRACE(byKey ? "back key" : "finger");
         std::filesystem::remove(settingsFile(stack));
-        if (byKey) pressKey(eng::Key::Escape);
-        else tap("Canvases/CanvasPanel/Pause");
+        if (byKey)
+            pressKey(eng::Key::Escape);
+        else
+            tap("Canvases/CanvasPanel/Pause");
         EXPECT_EQ(e().time().timeScale(), 0.0f);
         EXPECT_TRUE(at("Canvases/CanvasPause").activeSelf());
         EXPECT_FALSE(at("Canvases/CanvasPanel/Pause").activeSelf());
         EXPECT_FALSE(std::filesystem::exists(settingsFile(stack)));
 
-        if (byKey) pressKey(eng::Key::Escape);
-        else tap("Canvases/CanvasPause/Play");
+        if (byKey)
+            pressKey(eng::Key::Escape);
+        else
+            tap("Canvases/CanvasPause/Play");
         EXPECT_EQ(e().time().timeScale(), 1.0f);
         EXPECT_FALSE(at("Canvases/CanvasPause").activeSelf());
         EXPECT_TRUE(at("Canvases/CanvasPanel/Pause").activeSelf());
-        EXPECT_TRUE(std::filesystem::exists(settingsFile(stack))) << "written though no slider moved";
+        EXPECT_TRUE(std::filesystem::exists(settingsFile(stack)))
+            << "written though no slider moved";
     }
 }
 
@@ -153,11 +164,15 @@ TEST_F(GameTest, TheFirstEndOfARunStands) {
         auto reborn = std::make_shared<int>(0);
         game().eventReborn.subscribe([reborn] { ++*reborn; });
         h.setTimeScale(0);
-        if (wonFirst) game().Victary();
-        else game().Defeat();
+        if (wonFirst)
+            game().Victary();
+        else
+            game().Defeat();
         h.seconds(1);
-        if (wonFirst) game().Defeat();
-        else game().Victary();
+        if (wonFirst)
+            game().Defeat();
+        else
+            game().Victary();
         game().Reborn();
         EXPECT_EQ(*reborn, 0);
         EXPECT_EQ(e().time().timeScale(), 0.0f) << "a revival after the end does not unfreeze";
@@ -214,9 +229,11 @@ TEST_F(GameTest, TheVolumePanelShowsTheSavedVolumesAndItsControlsFollowEachOther
     tap("Canvases/CanvasPanel/Pause");
     h.frame();  // the panel sets itself up before its first frame
     auto& musicSlider = *at("Canvases/CanvasPause/Volume/MusicSlider").getComponent<eng::Slider>();
-    auto& generalSlider = *at("Canvases/CanvasPause/Volume/GeneralSlider").getComponent<eng::Slider>();
+    auto& generalSlider =
+        *at("Canvases/CanvasPause/Volume/GeneralSlider").getComponent<eng::Slider>();
     auto& musicToggle = *at("Canvases/CanvasPause/Volume/MusicToggle").getComponent<eng::Toggle>();
-    auto& generalToggle = *at("Canvases/CanvasPause/Volume/GeneralToggle").getComponent<eng::Toggle>();
+    auto& generalToggle =
+        *at("Canvases/CanvasPause/Volume/GeneralToggle").getComponent<eng::Toggle>();
     EXPECT_EQ(musicSlider.value(), 0.0f);
     EXPECT_FALSE(musicToggle.isOn());
     EXPECT_EQ(generalSlider.value(), 0.6f);

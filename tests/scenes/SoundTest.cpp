@@ -1,5 +1,4 @@
 #include "GameFixture.hpp"
-
 #include "core/SoundsController.hpp"
 #include "scenes/SceneTemplates.hpp"
 
@@ -12,7 +11,8 @@ class FadeHost : public eng::Behaviour<FadeHost> {};
 class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        h.buildScene([this](eng::Engine& e) { host = &e.createObject("Host").addComponent<FadeHost>(); });
+        h.buildScene(
+            [this](eng::Engine& e) { host = &e.createObject("Host").addComponent<FadeHost>(); });
         eng::GameObject& sounds = h->instantiate(vastyn::SceneTemplates::sounds(h.engine()));
         controller = sounds.getComponent<vastyn::SoundsController>();
         music = controller->audioSourceMusic();
