@@ -22,19 +22,33 @@ const std::map<std::string, eng::Key>& keyNames() {
     static const std::map<std::string, eng::Key> names = [] {
         std::map<std::string, eng::Key> m;
         for (int i = 0; i < 26; ++i)
-            m[std::string(1, static_cast<char>('a' + i))] = static_cast<eng::Key>(static_cast<int>(eng::Key::A) + i);
+            m[std::string(1, static_cast<char>('a' + i))] =
+                static_cast<eng::Key>(static_cast<int>(eng::Key::A) + i);
         for (int i = 1; i <= 9; ++i)
             m[std::to_string(i)] = static_cast<eng::Key>(static_cast<int>(eng::Key::Num1) + i - 1);
         m["0"] = eng::Key::Num0;
         for (int i = 1; i <= 12; ++i)
-            m["f" + std::to_string(i)] = static_cast<eng::Key>(static_cast<int>(eng::Key::F1) + i - 1);
+            m["f" + std::to_string(i)] =
+                static_cast<eng::Key>(static_cast<int>(eng::Key::F1) + i - 1);
         using K = eng::Key;
-        for (auto& [n, k] : std::initializer_list<std::pair<const char*, K>>{
-                 {"space", K::Space}, {"escape", K::Escape}, {"return", K::Return}, {"enter", K::Return},
-                 {"tab", K::Tab}, {"backspace", K::Backspace}, {"left", K::Left}, {"right", K::Right},
-                 {"up", K::Up}, {"down", K::Down}, {"leftshift", K::LeftShift}, {"rightshift", K::RightShift},
-                 {"leftctrl", K::LeftCtrl}, {"rightctrl", K::RightCtrl}, {"leftalt", K::LeftAlt},
-                 {"rightalt", K::RightAlt}, {"back", K::AppBack}})
+        for (auto& [n, k] :
+             std::initializer_list<std::pair<const char*, K>>{{"space", K::Space},
+                                                              {"escape", K::Escape},
+                                                              {"return", K::Return},
+                                                              {"enter", K::Return},
+                                                              {"tab", K::Tab},
+                                                              {"backspace", K::Backspace},
+                                                              {"left", K::Left},
+                                                              {"right", K::Right},
+                                                              {"up", K::Up},
+                                                              {"down", K::Down},
+                                                              {"leftshift", K::LeftShift},
+                                                              {"rightshift", K::RightShift},
+                                                              {"leftctrl", K::LeftCtrl},
+                                                              {"rightctrl", K::RightCtrl},
+                                                              {"leftalt", K::LeftAlt},
+                                                              {"rightalt", K::RightAlt},
+                                                              {"back", K::AppBack}})
             m[n] = k;
         return m;
     }();
@@ -43,25 +57,39 @@ const std::map<std::string, eng::Key>& keyNames() {
 
 const std::map<std::string, eng::GamepadButton>& buttonNames() {
     using B = eng::GamepadButton;
-    static const std::map<std::string, B> names = {
-        {"a", B::A}, {"b", B::B}, {"x", B::X}, {"y", B::Y}, {"back", B::Back}, {"guide", B::Guide},
-        {"start", B::Start}, {"leftstick", B::LeftStick}, {"rightstick", B::RightStick},
-        {"leftshoulder", B::LeftShoulder}, {"rightshoulder", B::RightShoulder}, {"dpadup", B::DpadUp},
-        {"dpaddown", B::DpadDown}, {"dpadleft", B::DpadLeft}, {"dpadright", B::DpadRight}};
+    static const std::map<std::string, B> names = {{"a", B::A},
+                                                   {"b", B::B},
+                                                   {"x", B::X},
+                                                   {"y", B::Y},
+                                                   {"back", B::Back},
+                                                   {"guide", B::Guide},
+                                                   {"start", B::Start},
+                                                   {"leftstick", B::LeftStick},
+                                                   {"rightstick", B::RightStick},
+                                                   {"leftshoulder", B::LeftShoulder},
+                                                   {"rightshoulder", B::RightShoulder},
+                                                   {"dpadup", B::DpadUp},
+                                                   {"dpaddown", B::DpadDown},
+                                                   {"dpadleft", B::DpadLeft},
+                                                   {"dpadright", B::DpadRight}};
     return names;
 }
 
 const std::map<std::string, eng::GamepadAxis>& axisNames() {
     using A = eng::GamepadAxis;
-    static const std::map<std::string, A> names = {{"leftx", A::LeftX},   {"lefty", A::LeftY},
-                                                   {"rightx", A::RightX}, {"righty", A::RightY},
-                                                   {"lefttrigger", A::LeftTrigger}, {"righttrigger", A::RightTrigger}};
+    static const std::map<std::string, A> names = {{"leftx", A::LeftX},
+                                                   {"lefty", A::LeftY},
+                                                   {"rightx", A::RightX},
+                                                   {"righty", A::RightY},
+                                                   {"lefttrigger", A::LeftTrigger},
+                                                   {"righttrigger", A::RightTrigger}};
     return names;
 }
 
 const std::map<std::string, eng::PointerEvent::Phase>& phaseNames() {
     using P = eng::PointerEvent::Phase;
-    static const std::map<std::string, P> names = {{"down", P::Down}, {"move", P::Move}, {"up", P::Up}, {"cancel", P::Cancel}};
+    static const std::map<std::string, P> names = {
+        {"down", P::Down}, {"move", P::Move}, {"up", P::Up}, {"cancel", P::Cancel}};
     return names;
 }
 
@@ -107,31 +135,41 @@ Entry entryOf(const json& e) {
     int found = 0;
     for (const char* k : kinds)
         if (e.contains(k)) ++found;
-    if (found != 1) throw Fault{"", "needs exactly one of \"key\", \"pointer\", \"button\", \"axis\" or \"quit\""};
+    if (found != 1)
+        throw Fault{"",
+                    "needs exactly one of \"key\", \"pointer\", \"button\", \"axis\" or \"quit\""};
     if (e.contains("key")) {
         out.kind = Entry::Kind::Key;
-        out.key = named(e, "key", keyNames(), "a key name (A-Z, 0-9, F1-F12, Space, Escape, Left, ...)");
+        out.key =
+            named(e, "key", keyNames(), "a key name (A-Z, 0-9, F1-F12, Space, Escape, Left, ...)");
         out.down = flag(e, "down");
         allowed = {"t", "key", "down"};
     } else if (e.contains("pointer")) {
         out.kind = Entry::Kind::Pointer;
         const json& p = e["pointer"];
-        if (p.is_string() && lower(p.get<std::string>()) == "mouse") out.pointer = eng::kMousePointerId;
-        else if (p.is_number_integer() && p.get<int>() >= 0 && p.get<int>() <= 9) out.pointer = p.get<int>();
-        else throw Fault{"pointer", "must be a finger from 0 to 9 or \"mouse\""};
+        if (p.is_string() && lower(p.get<std::string>()) == "mouse")
+            out.pointer = eng::kMousePointerId;
+        else if (p.is_number_integer() && p.get<int>() >= 0 && p.get<int>() <= 9)
+            out.pointer = p.get<int>();
+        else
+            throw Fault{"pointer", "must be a finger from 0 to 9 or \"mouse\""};
         out.phase = named(e, "phase", phaseNames(), "a phase (down, move, up, cancel)");
         const double x = number(e, "x"), y = number(e, "y");
-        if (std::abs(x) > 1e5 || std::abs(y) > 1e5) throw Fault{std::abs(x) > 1e5 ? "x" : "y", "is off any screen"};
+        if (std::abs(x) > 1e5 || std::abs(y) > 1e5)
+            throw Fault{std::abs(x) > 1e5 ? "x" : "y", "is off any screen"};
         out.position = {static_cast<float>(x), static_cast<float>(y)};
         allowed = {"t", "pointer", "phase", "x", "y"};
     } else if (e.contains("button")) {
         out.kind = Entry::Kind::Button;
-        out.button = named(e, "button", buttonNames(), "a controller button (A, B, X, Y, Start, DpadUp, ...)");
+        out.button = named(e, "button", buttonNames(),
+                           "a controller button (A, B, X, Y, Start, DpadUp, ...)");
         out.down = flag(e, "down");
         allowed = {"t", "button", "down"};
     } else if (e.contains("axis")) {
         out.kind = Entry::Kind::Axis;
-        out.axis = named(e, "axis", axisNames(), "a controller axis (LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger)");
+        out.axis =
+            named(e, "axis", axisNames(),
+                  "a controller axis (LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger)");
         const double v = number(e, "value");
         if (v < -1 || v > 1) throw Fault{"value", "must be from -1 to 1"};
         out.value = static_cast<float>(v);
@@ -142,13 +180,15 @@ Entry entryOf(const json& e) {
         allowed = {"t", "quit"};
     }
     for (auto& [key, value] : e.items())
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) throw Fault{key, "is not a key of this entry"};
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+            throw Fault{key, "is not a key of this entry"};
     return out;
 }
 
 }  // namespace
 
-std::optional<InputScript> InputScript::parse(const std::string& text, const std::string& file, std::string& error) {
+std::optional<InputScript> InputScript::parse(const std::string& text, const std::string& file,
+                                              std::string& error) {
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         error = file + ": not valid JSON";
@@ -163,7 +203,8 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
         try {
             script.entries.push_back(entryOf(doc[i]));
         } catch (const Fault& f) {
-            error = file + ": entry " + std::to_string(i) + (f.key.empty() ? "" : ": \"" + f.key + "\"") + " " + f.what;
+            error = file + ": entry " + std::to_string(i) +
+                    (f.key.empty() ? "" : ": \"" + f.key + "\"") + " " + f.what;
             return std::nullopt;
         }
     }
@@ -172,7 +213,8 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
     return script;
 }
 
-std::optional<InputScript> InputScript::load(const std::filesystem::path& path, std::string& error) {
+std::optional<InputScript> InputScript::load(const std::filesystem::path& path,
+                                             std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path.string() + ": cannot be read";

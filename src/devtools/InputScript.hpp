@@ -40,7 +40,8 @@ struct InputScript {
 
     // None, and one line naming the file, the entry and the key at fault, when
     // the script is unsound.
-    static std::optional<InputScript> parse(const std::string& text, const std::string& displayName, std::string& error);
+    static std::optional<InputScript> parse(const std::string& text, const std::string& displayName,
+                                            std::string& error);
     static std::optional<InputScript> load(const std::filesystem::path& path, std::string& error);
 };
 

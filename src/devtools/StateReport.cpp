@@ -23,7 +23,8 @@ nlohmann::json StateReport::build(eng::Engine& engine) const {
     return out;
 }
 
-bool StateReport::write(eng::Engine& engine, const std::filesystem::path& path, std::string& error) const {
+bool StateReport::write(eng::Engine& engine, const std::filesystem::path& path,
+                        std::string& error) const {
     const std::string text = build(engine).dump(2) + "\n";
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (out) out << text;

@@ -49,7 +49,8 @@ HeroArt HeroArt::load(eng::Engine& engine) {
     return art;
 }
 
-eng::GameObject& buildHeroTemplate(eng::Engine& engine, const HeroTuning& tuning, const HeroArt& art) {
+eng::GameObject& buildHeroTemplate(eng::Engine& engine, const HeroTuning& tuning,
+                                   const HeroArt& art) {
     if (eng::GameObject* existing = engine.findTemplate(hero::kPlayer)) return *existing;
     const HeroTuning::Body& t = tuning.hero;
     const int feetOnFloor = HouseTuning::Layers{}.feetOnFloor;
@@ -76,7 +77,8 @@ eng::GameObject& buildHeroTemplate(eng::Engine& engine, const HeroTuning& tuning
 
     eng::GameObject& contact = player.createChild(hero::kContact);
     contact.setLayer(t.contactLayer);
-    auto& hull = contact.addComponent<eng::CircleCollider2D>(t.contactRadius, eng::Vec2{0, t.contactHeight});
+    auto& hull =
+        contact.addComponent<eng::CircleCollider2D>(t.contactRadius, eng::Vec2{0, t.contactHeight});
     hull.setFriction(0);
     contact.addComponent<PlayerContact>();
 

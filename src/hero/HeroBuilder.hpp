@@ -23,14 +23,16 @@ struct HeroArt {
 // (the feet on the floor layer, PlayerConrollGravityScale), "Contact" (the
 // body collider, PlayerContact), "WeaponPoint" with "Laser", and "HillEffect".
 // His origin is the bottom of his feet.
-eng::GameObject& buildHeroTemplate(eng::Engine& engine, const HeroTuning& tuning, const HeroArt& art);
+eng::GameObject& buildHeroTemplate(eng::Engine& engine, const HeroTuning& tuning,
+                                   const HeroArt& art);
 
 // Puts the hero into the level scene: a copy of the template (art from the
 // Assets service) as the root object "_Player", the spread indicator
 // "DYNAMIC/Player/IndicatorDispersion", and the layer rules of his body
 // collider. `dressTemplate` runs once, when the template is first built, for
 // the later parts of the hero (actions, health, animation) to add theirs.
-eng::GameObject& buildHero(eng::Engine& engine, const HeroTuning& tuning = {}, const HouseTuning& house = {},
+eng::GameObject& buildHero(eng::Engine& engine, const HeroTuning& tuning = {},
+                           const HouseTuning& house = {},
                            const std::function<void(eng::GameObject&)>& dressTemplate = {});
 
 }  // namespace vastyn

@@ -22,12 +22,16 @@ struct Key {
 };
 
 Key number(float& out, float min, float max, const std::string& wants) {
-    return {[=](const json& v) { return v.is_number() && v.get<float>() > min && v.get<float>() <= max; }, wants,
-            [&out](const json& v) { out = v.get<float>(); }};
+    return {[=](const json& v) {
+                return v.is_number() && v.get<float>() > min && v.get<float>() <= max;
+            },
+            wants, [&out](const json& v) { out = v.get<float>(); }};
 }
 
 Key layer(int& out) {
-    return {[](const json& v) { return v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() <= 31; },
+    return {[](const json& v) {
+                return v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() <= 31;
+            },
             "a layer from 0 to 31", [&out](const json& v) { out = v.get<int>(); }};
 }
 
@@ -36,11 +40,14 @@ Key point(eng::Vec2& out, const std::string& wants) {
                 return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number() &&
                        std::abs(v[0].get<float>()) <= 4 && std::abs(v[1].get<float>()) <= 4;
             },
-            wants, [&out](const json& v) { out = {v[0].get<float>(), v[1].get<float>()}; }};
+            wants,
+            [&out](const json& v) {
+                out = {v[0].get<float>(), v[1].get<float>()};
+            }};
 }
 
-void readSection(const json& doc, const std::string& file, const char* name, const std::map<std::string, Key>& keys,
-                 std::vector<std::string>& errors) {
+void readSection(const json& doc, const std::string& file, const char* name,
+                 const std::map<std::string, Key>& keys, std::vector<std::string>& errors) {
     auto it = doc.find(name);
     if (it == doc.end()) {
         errors.push_back(file + ": missing section \"" + name + "\"");
@@ -52,17 +59,22 @@ void readSection(const json& doc, const std::string& file, const char* name, con
     }
     for (auto& [key, value] : it->items()) {
         auto k = keys.find(key);
-        if (k == keys.end()) errors.push_back(file + ": " + name + ": unknown key \"" + key + "\"");
-        else if (!k->second.ok(value)) errors.push_back(file + ": " + name + "." + key + " must be " + k->second.wants);
-        else k->second.store(value);
+        if (k == keys.end())
+            errors.push_back(file + ": " + name + ": unknown key \"" + key + "\"");
+        else if (!k->second.ok(value))
+            errors.push_back(file + ": " + name + "." + key + " must be " + k->second.wants);
+        else
+            k->second.store(value);
     }
     for (auto& [key, k] : keys)
-        if (!it->contains(key)) errors.push_back(file + ": " + name + ": missing key \"" + key + "\"");
+        if (!it->contains(key))
+            errors.push_back(file + ": " + name + ": missing key \"" + key + "\"");
 }
 
 }  // namespace
 
-HeroTuning HeroTuning::parse(const std::string& text, const std::string& file, std::vector<std::string>& errors) {
+HeroTuning HeroTuning::parse(const std::string& text, const std::string& file,
+                             std::vector<std::string>& errors) {
     HeroTuning t;
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
@@ -70,23 +82,30 @@ HeroTuning HeroTuning::parse(const std::string& text, const std::string& file, s
         return t;
     }
     for (auto& [name, value] : doc.items())
-        if (name != "hero" && name != "controls") errors.push_back(file + ": unknown section \"" + name + "\"");
+        if (name != "hero" && name != "controls")
+            errors.push_back(file + ": unknown section \"" + name + "\"");
 
     Body& b = t.hero;
-    readSection(doc, file, "hero",
-                {{"speed", number(b.speed, 0, 50, "a speed in units per second, above 0 and at most 50")},
-                 {"mass", number(b.mass, 0, 100, "a mass above 0 and at most 100")},
-                 {"legsRadius", number(b.legsRadius, 0.05f, 2, "a radius in units, above 0.05 and at most 2")},
-                 {"contactRadius", number(b.contactRadius, 0.05f, 2, "a radius in units, above 0.05 and at most 2")},
-                 {"contactHeight", number(b.contactHeight, 0, 4, "a height in units, above 0 and at most 4")},
-                 {"contactLayer", layer(b.contactLayer)},
-                 {"weaponPoint", point(b.weaponPoint, "a point [x, y] in units, each within 4")},
-                 {"laser", point(b.laser, "a point [x, y] in units, each within 4")}},
-                errors);
+    readSection(
+        doc, file, "hero",
+        {{"speed", number(b.speed, 0, 50, "a speed in units per second, above 0 and at most 50")},
+         {"mass", number(b.mass, 0, 100, "a mass above 0 and at most 100")},
+         {"legsRadius",
+          number(b.legsRadius, 0.05f, 2, "a radius in units, above 0.05 and at most 2")},
+         {"contactRadius",
+          number(b.contactRadius, 0.05f, 2, "a radius in units, above 0.05 and at most 2")},
+         {"contactHeight",
+          number(b.contactHeight, 0, 4, "a height in units, above 0 and at most 4")},
+         {"contactLayer", layer(b.contactLayer)},
+         {"weaponPoint", point(b.weaponPoint, "a point [x, y] in units, each within 4")},
+         {"laser", point(b.laser, "a point [x, y] in units, each within 4")}},
+        errors);
     ControlsTuning& c = t.controls;
     readSection(doc, file, "controls",
-                {{"movementStickRange", number(c.movementStickRange, 0, 10, "a length in units, above 0 and at most 10")},
-                 {"attackStickRange", number(c.attackStickRange, 0, 10, "a length in units, above 0 and at most 10")}},
+                {{"movementStickRange",
+                  number(c.movementStickRange, 0, 10, "a length in units, above 0 and at most 10")},
+                 {"attackStickRange",
+                  number(c.attackStickRange, 0, 10, "a length in units, above 0 and at most 10")}},
                 errors);
     return t;
 }
@@ -107,8 +126,8 @@ void HeroTuning::applyLayers(eng::PhysicsWorld& world, const HouseTuning& house)
     const HouseTuning::Layers& l = house.physicsLayers;
     const int body = hero.contactLayer;
     world.setLayerName(body, "HeroBody");
-    for (int other : {l.feetOnFloor, l.feetOnLowerRamp, l.feetOnUpperRamp, l.floorSlab, l.stairsLowerRamp,
-                      l.stairsUpperRamp, l.stairsLanding, l.scenery})
+    for (int other : {l.feetOnFloor, l.feetOnLowerRamp, l.feetOnUpperRamp, l.floorSlab,
+                      l.stairsLowerRamp, l.stairsUpperRamp, l.stairsLanding, l.scenery})
         world.setLayerCollision(body, other, false);
 }
 

@@ -18,12 +18,12 @@ struct HouseTuning;
 // content/hero.json: the hero's body ("hero") and the level's joysticks ("controls").
 struct HeroTuning {
     struct Body {
-        float speed = 5.0f;          // running speed, units per second
-        float mass = 1.0f;           // how far the somersault's push carries him
-        float legsRadius = 0.4f;     // the feet's circle, resting on the origin
-        float contactRadius = 0.5f;  // the body's circle
-        float contactHeight = 1.3f;  // its centre above the feet
-        int contactLayer = 17;       // the body's physics layer
+        float speed = 5.0f;                   // running speed, units per second
+        float mass = 1.0f;                    // how far the somersault's push carries him
+        float legsRadius = 0.4f;              // the feet's circle, resting on the origin
+        float contactRadius = 0.5f;           // the body's circle
+        float contactHeight = 1.3f;           // its centre above the feet
+        int contactLayer = 17;                // the body's physics layer
         eng::Vec2 weaponPoint{0.03f, 1.75f};  // the hand holding the weapon
         eng::Vec2 laser{0.55f, 0.06f};        // the muzzle, from the hand
     };
@@ -32,7 +32,8 @@ struct HeroTuning {
     ControlsTuning controls;
 
     // Anything wrong is an error naming the file and the key; the defaults stand in.
-    static HeroTuning parse(const std::string& text, const std::string& displayName, std::vector<std::string>& errors);
+    static HeroTuning parse(const std::string& text, const std::string& displayName,
+                            std::vector<std::string>& errors);
     static HeroTuning load(const std::filesystem::path& path, const std::string& displayName,
                            std::vector<std::string>& errors);
 

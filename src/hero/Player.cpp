@@ -10,15 +10,18 @@
 namespace vastyn {
 
 void Player::onCreate() {
-    if (eng::GameObject* sounds = engine().find("Sounds")) _soundsController = sounds->getComponent<SoundsController>();
+    if (eng::GameObject* sounds = engine().find("Sounds"))
+        _soundsController = sounds->getComponent<SoundsController>();
     eng::GameObject& self = gameObject();
     _rigid = self.getComponent<eng::Rigidbody2D>();
     _playerController = self.getComponent<PlayerController>();
     _playerAnimation = self.getComponent<IPlayerRebornEffect>();
     _playerHealth = self.getComponent<IPlayerHealth>();
     _playerEnergy = self.getComponent<IPlayerEnergy>();
-    if (eng::GameObject* legs = self.findChild("Legs")) _collLegs = legs->getComponent<eng::CircleCollider2D>();
-    if (eng::GameObject* contact = self.findChild("Contact")) _collContact = contact->getComponent<eng::CircleCollider2D>();
+    if (eng::GameObject* legs = self.findChild("Legs"))
+        _collLegs = legs->getComponent<eng::CircleCollider2D>();
+    if (eng::GameObject* contact = self.findChild("Contact"))
+        _collContact = contact->getComponent<eng::CircleCollider2D>();
     if (_playerController) _playerController->SetIPlayerControllable(this);
 }
 

@@ -14,7 +14,8 @@ void PlayerConrollGravityScale::onCollisionStay(eng::Collider&) {
 
 void PlayerConrollGravityScale::onCollisionExit(eng::Collider&) {
     // Another contact that remains sets it back to 0 at its next stay.
-    if (_player && _player->rigid()) _player->rigid()->setGravityScale(_player->currentMaxGravityScale());
+    if (_player && _player->rigid())
+        _player->rigid()->setGravityScale(_player->currentMaxGravityScale());
 }
 
 }  // namespace vastyn

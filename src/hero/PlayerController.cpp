@@ -8,18 +8,26 @@
 
 namespace vastyn {
 
-bool PlayerController::moving() const { return _joystickMovement && _joystickMovement->moving; }
+bool PlayerController::moving() const {
+    return _joystickMovement && _joystickMovement->moving;
+}
 
-bool PlayerController::switcherStairs() const { return !_joystickMovement || _joystickMovement->switcherStairs(); }
+bool PlayerController::switcherStairs() const {
+    return !_joystickMovement || _joystickMovement->switcherStairs();
+}
 
-void PlayerController::SetIPlayerControllable(IControllablePlayer* body) { _iPlayerControllable = body; }
+void PlayerController::SetIPlayerControllable(IControllablePlayer* body) {
+    _iPlayerControllable = body;
+}
 
 void PlayerController::onStart() {
     eng::Engine& e = engine();
     if (!_joystickMovement)
-        if (eng::GameObject* o = e.find(controls::kMovementPanel)) _joystickMovement = o->getComponent<JoystickMovement>();
+        if (eng::GameObject* o = e.find(controls::kMovementPanel))
+            _joystickMovement = o->getComponent<JoystickMovement>();
     if (!_joystickAttack)
-        if (eng::GameObject* o = e.find(controls::kAttackPanel)) _joystickAttack = o->getComponent<JoystickAttack>();
+        if (eng::GameObject* o = e.find(controls::kAttackPanel))
+            _joystickAttack = o->getComponent<JoystickAttack>();
     _goWeaponPoint = gameObject().findChild(hero::kWeaponPoint);
     _goIndicatorDispersion = e.find(hero::kIndicatorDispersion);
     if (_goWeaponPoint) _goWeaponPoint->setActive(false);

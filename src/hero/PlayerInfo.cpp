@@ -9,7 +9,8 @@ namespace vastyn {
 
 void PlayerInfo::onCreate() {
     _player = gameObject().getComponent<Player>();
-    if (eng::GameObject* level = engine().find("LevelData")) _managerZombie = level->getComponent<IZombieReplanning>();
+    if (eng::GameObject* level = engine().find("LevelData"))
+        _managerZombie = level->getComponent<IZombieReplanning>();
     _playerHealth = gameObject().getComponent<IPlayerHealth>();
     _goLegs = gameObject().findChild(hero::kLegs);
 }
@@ -27,7 +28,8 @@ void PlayerInfo::setOnStairs(bool value) {
 void PlayerInfo::replanZombies() {
     // The layout may be placed after the hero; look again rather than miss a re-plan.
     if (!_managerZombie)
-        if (eng::GameObject* level = engine().find("LevelData")) _managerZombie = level->getComponent<IZombieReplanning>();
+        if (eng::GameObject* level = engine().find("LevelData"))
+            _managerZombie = level->getComponent<IZombieReplanning>();
     if (_managerZombie) _managerZombie->ChoiceOfActionAllZombies();
 }
 

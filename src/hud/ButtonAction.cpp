@@ -6,12 +6,17 @@
 namespace vastyn {
 
 void ButtonAction::onCreate() {
-    if (auto* button = gameObject().getComponent<eng::Button>()) button->onClick.subscribe(this, [this] { Action(); });
+    if (auto* button = gameObject().getComponent<eng::Button>())
+        button->onClick.subscribe(this, [this] { Action(); });
 }
 
-void ButtonAction::ActivateButton(Callback action) { _currentAction = std::move(action); }
+void ButtonAction::ActivateButton(Callback action) {
+    _currentAction = std::move(action);
+}
 
-void ButtonAction::InactiveButton() { _currentAction = nullptr; }
+void ButtonAction::InactiveButton() {
+    _currentAction = nullptr;
+}
 
 void ButtonAction::Action() {
     if (!InterfaceController::clickAvailable || !_currentAction) return;

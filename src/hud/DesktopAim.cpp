@@ -14,14 +14,17 @@ bool DesktopAim::aimsFrom(eng::Vec2 screen) const {
     auto* system = engine().service<eng::UiSystem>();
     eng::GameObject* hit = system ? system->raycast(screen) : nullptr;
     for (const eng::GameObject* o = hit; o; o = o->parent())
-        if ((joystickAttack && o == &joystickAttack->gameObject()) || o == movementPanel.get()) return true;
+        if ((joystickAttack && o == &joystickAttack->gameObject()) || o == movementPanel.get())
+            return true;
     return false;
 }
 
 eng::Vec2 DesktopAim::heroOnScreen() const {
     const eng::GameObject* player = engine().find("_Player");
     const eng::Camera* camera = eng::Camera::main(engine());
-    if (!player || !camera) return {camera ? camera->screen().width * 0.5f : 0, camera ? camera->screen().height * 0.5f : 0};
+    if (!player || !camera)
+        return {camera ? camera->screen().width * 0.5f : 0,
+                camera ? camera->screen().height * 0.5f : 0};
     const eng::GameObject* hand = player->findChild("WeaponPoint");
     return camera->worldToScreenPoint((hand ? hand : player)->transform().position()).xy();
 }
@@ -64,8 +67,10 @@ void DesktopAim::onUpdate() {
     bool mouseHeld = _mouse.down;
     for (const eng::PointerEvent& e : input->pointerEvents()) {
         if (e.pointerId != eng::kMousePointerId) continue;
-        if (e.phase == Phase::Down) mouseHeld = aimsFrom(e.position);
-        else if (e.phase == Phase::Up || e.phase == Phase::Cancel) mouseHeld = false;
+        if (e.phase == Phase::Down)
+            mouseHeld = aimsFrom(e.position);
+        else if (e.phase == Phase::Up || e.phase == Phase::Cancel)
+            mouseHeld = false;
         _mousePosition = e.position;
     }
     if (mouseHeld) {
@@ -77,7 +82,8 @@ void DesktopAim::onUpdate() {
         release(_mouse, kMouseFinger);
     }
 
-    eng::Vec2 v{input->gamepadAxis(eng::GamepadAxis::RightX), input->gamepadAxis(eng::GamepadAxis::RightY)};
+    eng::Vec2 v{input->gamepadAxis(eng::GamepadAxis::RightX),
+                input->gamepadAxis(eng::GamepadAxis::RightY)};
     const bool aimed = v.length() > kStickDeadZone;
     const bool firing = input->gamepadAxis(eng::GamepadAxis::RightTrigger) > kTriggerPressed;
     if (aimed || firing) {

@@ -49,7 +49,9 @@ void DesktopControls::onEnable() {
     addButton(A::MedKit, controls::kButtonMedKit);
 }
 
-void DesktopControls::remapRefs(eng::RefRemap& remap) { remap(joystickMovement); }
+void DesktopControls::remapRefs(eng::RefRemap& remap) {
+    remap(joystickMovement);
+}
 
 void DesktopControls::onDisable() {
     if (auto* input = engine().service<eng::Input>())

@@ -44,7 +44,8 @@ void JoystickAttack::followScreenSize() {
 }
 
 eng::Vec2 JoystickAttack::restScreenPosition() const {
-    return trCirculeStick ? stick::restScreenPosition(*trCirculeStick, _startStickPosition) : eng::Vec2{};
+    return trCirculeStick ? stick::restScreenPosition(*trCirculeStick, _startStickPosition)
+                          : eng::Vec2{};
 }
 
 void JoystickAttack::setAttack(bool value) {
@@ -67,7 +68,8 @@ void JoystickAttack::stopReload() {
 
 void JoystickAttack::beginAiming(eng::Vec2 pointer) {
     _aiming = true;
-    if (trCirculeStick && trGoalStick) stick::jumpTo(trCirculeStick->transform(), trGoalStick->transform(), pointer);
+    if (trCirculeStick && trGoalStick)
+        stick::jumpTo(trCirculeStick->transform(), trGoalStick->transform(), pointer);
     findPlayer();
     // The aim starts along the hero's facing.
     const eng::Vec3 facing = _trPlayer ? _trPlayer->transform().right() : eng::Vec3{1, 0, 0};
@@ -78,7 +80,8 @@ void JoystickAttack::beginAiming(eng::Vec2 pointer) {
 
 void JoystickAttack::endAiming() {
     _aiming = false;
-    if (trCirculeStick && trGoalStick) stick::returnToRest(*trCirculeStick, trGoalStick->transform(), _startStickPosition);
+    if (trCirculeStick && trGoalStick)
+        stick::returnToRest(*trCirculeStick, trGoalStick->transform(), _startStickPosition);
     _direction = {};
     if (_attack) {
         setAttack(false);
@@ -116,8 +119,9 @@ void JoystickAttack::onDrag(const eng::PointerEventData& data) {
         }
         if (!trCirculeStick || !trGoalStick) return;
         const eng::Vec2 base = trCirculeStick->transform().position().xy();
-        const eng::Vec2 offset = stick::placeKnob(trCirculeStick->transform(), trGoalStick->transform(),
-                                                  data.position, maxDistanceGoalStick);
+        const eng::Vec2 offset =
+            stick::placeKnob(trCirculeStick->transform(), trGoalStick->transform(), data.position,
+                             maxDistanceGoalStick);
         // Strict both ways: exactly on the radius changes nothing.
         const float r2 = (data.position - base).sqrLength();
         if (!_attack && r2 > attackDistance) {
@@ -128,11 +132,15 @@ void JoystickAttack::onDrag(const eng::PointerEventData& data) {
             EndAttackEvent.raise();
         }
         eng::Vec2 a = stick::normalizedOrZero(offset);
-        if (a.x < 0) a.x = std::clamp(a.x, -1.0f, -0.5f);
-        else if (a.x > 0) a.x = std::clamp(a.x, 0.5f, 1.0f);
+        if (a.x < 0)
+            a.x = std::clamp(a.x, -1.0f, -0.5f);
+        else if (a.x > 0)
+            a.x = std::clamp(a.x, 0.5f, 1.0f);
         // Straight up or down keeps the aim it had: the weapon never points vertically.
-        if (a.x == 0) _direction = _currentDirection;
-        else _direction = {a.x, a.y, 0};
+        if (a.x == 0)
+            _direction = _currentDirection;
+        else
+            _direction = {a.x, a.y, 0};
         return;
     }
     if (bullets && !InterfaceController::clickAvailable && reloading()) {
@@ -151,7 +159,8 @@ void JoystickAttack::onPointerUp(const eng::PointerEventData& data) {
 }
 
 void JoystickAttack::onUpdate() {
-    const float t = std::clamp(engine().time().deltaTime() * kSmoothing * _directionLerpSmoothing, 0.0f, 1.0f);
+    const float t =
+        std::clamp(engine().time().deltaTime() * kSmoothing * _directionLerpSmoothing, 0.0f, 1.0f);
     _currentDirection.x += (_direction.x - _currentDirection.x) * t;
     _currentDirection.y += (_direction.y - _currentDirection.y) * t;
     _currentDirection.z = 0;

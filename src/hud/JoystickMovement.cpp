@@ -22,7 +22,8 @@ void JoystickMovement::followScreenSize() {
 }
 
 eng::Vec2 JoystickMovement::restScreenPosition() const {
-    return trCirculeStick ? stick::restScreenPosition(*trCirculeStick, _startStickPosition) : eng::Vec2{};
+    return trCirculeStick ? stick::restScreenPosition(*trCirculeStick, _startStickPosition)
+                          : eng::Vec2{};
 }
 
 void JoystickMovement::setStairsUp(bool value) {
@@ -41,10 +42,12 @@ void JoystickMovement::onPointerDown(const eng::PointerEventData& data) {
 void JoystickMovement::onDrag(const eng::PointerEventData& data) {
     if (data.pointerId == eng::kMousePointerId) return;
     if (!InterfaceController::clickAvailable || !trCirculeStick || !trGoalStick) return;
-    eng::Vec2 d = stick::placeKnob(trCirculeStick->transform(), trGoalStick->transform(), data.position,
-                                   maxDistanceGoalStick);
-    if (d.y > 0) setStairsUp(true);
-    else if (d.y < 0) setStairsUp(false);
+    eng::Vec2 d = stick::placeKnob(trCirculeStick->transform(), trGoalStick->transform(),
+                                   data.position, maxDistanceGoalStick);
+    if (d.y > 0)
+        setStairsUp(true);
+    else if (d.y < 0)
+        setStairsUp(false);
     d.y = 0;
     d = stick::normalizedOrZero(d);
     _direction = {d.x, 0, 0};
@@ -54,7 +57,8 @@ void JoystickMovement::onDrag(const eng::PointerEventData& data) {
 void JoystickMovement::onPointerUp(const eng::PointerEventData& data) {
     // Not gated by the input lock: a finger lifted during an action must stop the run.
     if (data.pointerId == eng::kMousePointerId) return;
-    if (trCirculeStick && trGoalStick) stick::returnToRest(*trCirculeStick, trGoalStick->transform(), _startStickPosition);
+    if (trCirculeStick && trGoalStick)
+        stick::returnToRest(*trCirculeStick, trGoalStick->transform(), _startStickPosition);
     moving = false;
     _direction = {};
 }

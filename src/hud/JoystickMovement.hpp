@@ -28,7 +28,8 @@ public:
     eng::Vec3 direction() const { return _direction; }
     // True: the player asks to take stairs up.
     bool switcherStairs() const { return _stairsUp; }
-    // Where the base rests, in screen pixels; keys and controller sticks put their finger down here.
+    // Where the base rests, in screen pixels; keys and controller sticks put their finger down
+    // here.
     eng::Vec2 restScreenPosition() const;
 
     void onCreate() override;

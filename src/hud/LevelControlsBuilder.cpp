@@ -41,7 +41,8 @@ struct Stick {
 // A touch area over one half of the screen, with a floating joystick resting
 // at `rest` from its lower corner (`corner`: 0 left, 1 right).
 Stick stick(eng::Engine& engine, eng::GameObject& parent, const char* name, float corner, Vec2 rest,
-            const eng::SpritePtr& fieldSprite, const eng::SpritePtr& baseSprite, const eng::SpritePtr& knobSprite) {
+            const eng::SpritePtr& fieldSprite, const eng::SpritePtr& baseSprite,
+            const eng::SpritePtr& knobSprite) {
     eng::GameObject& panel = engine.createObject(name, &parent);
     panel.setActive(false);  // created whole, once its parts are wired
     rect(panel, {corner * 0.5f, 0}, {0.5f + corner * 0.5f, 1}, {0, 0}, {0, 0});
@@ -74,14 +75,16 @@ eng::GameObject& button(eng::Engine& engine, eng::GameObject& parent, const char
 
 }  // namespace
 
-LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel, const ControlsTuning& tuning,
-                            const HudArt& art) {
+LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel,
+                            const ControlsTuning& tuning, const HudArt& art) {
     LevelControls out;
     eng::RectTransform::of(canvasPanel);
 
-    Stick move = stick(engine, canvasPanel, "MovementPanel", 0, {320, 300}, art.moveFieldUp, art.moveBase, art.moveKnob);
+    Stick move = stick(engine, canvasPanel, "MovementPanel", 0, {320, 300}, art.moveFieldUp,
+                       art.moveBase, art.moveKnob);
     eng::GameObject& indicator = engine.createObject("IndicatorStairs", move.panel);
-    rect(indicator, {0, 0}, {0, 0}, {layout::kStairsIndicator, layout::kStairsIndicator}, {320, 520});
+    rect(indicator, {0, 0}, {0, 0}, {layout::kStairsIndicator, layout::kStairsIndicator},
+         {320, 520});
     eng::Image& indicatorImage = picture(indicator, art.stairsUp);
     auto& moveView = move.panel->addComponent<UIMovementPanelController>();
     moveView.imageJoystickField = move.field;
@@ -96,8 +99,8 @@ LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel, c
     out.movement->maxDistanceGoalStick = tuning.movementStickRange;
 
     // Its rest keeps clear of the buttons in the lower right corner.
-    Stick aim = stick(engine, canvasPanel, "AttackPanel", 1, {-600, 300}, art.attackFieldIdle, art.attackBase,
-                      art.attackKnob);
+    Stick aim = stick(engine, canvasPanel, "AttackPanel", 1, {-600, 300}, art.attackFieldIdle,
+                      art.attackBase, art.attackKnob);
     out.attack = &aim.panel->addComponent<JoystickAttack>();
     out.attack->trCirculeStick = aim.base;
     out.attack->trGoalStick = aim.knob;
@@ -115,10 +118,12 @@ LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel, c
     // A column at the right edge under the thumb, the next weapon beside it.
     eng::GameObject& action = button(engine, canvasPanel, "ButtonAction", {-130, 140}, art.action);
     out.action = &action.addComponent<ButtonAction>();
-    eng::GameObject& somersault = button(engine, canvasPanel, "ButtonSomersault", {-130, 340}, art.somersault);
+    eng::GameObject& somersault =
+        button(engine, canvasPanel, "ButtonSomersault", {-130, 340}, art.somersault);
     out.somersault = somersault.getComponent<eng::Button>();
     eng::GameObject& reload = button(engine, canvasPanel, "ButtonReload", {-130, 540}, art.reload);
-    eng::GameObject& next = button(engine, canvasPanel, "ButtonNextWeapon", {-330, 120}, art.nextWeapon);
+    eng::GameObject& next =
+        button(engine, canvasPanel, "ButtonNextWeapon", {-330, 120}, art.nextWeapon);
     eng::GameObject& medKit = button(engine, canvasPanel, "ButtonMedKit", {-330, 320}, art.medKit);
 
     eng::GameObject& desktop = engine.createObject("DesktopControls", &canvasPanel);
@@ -128,14 +133,16 @@ LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel, c
     mouse.joystickAttack = out.attack;
     mouse.movementPanel = move.panel;
 
-    for (eng::GameObject* o : {move.panel, aim.panel, &action, &somersault, &desktop}) o->setActive(true);
+    for (eng::GameObject* o : {move.panel, aim.panel, &action, &somersault, &desktop})
+        o->setActive(true);
     (void)reload;
     (void)next;
     (void)medKit;
     return out;
 }
 
-LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel, const ControlsTuning& tuning) {
+LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel,
+                            const ControlsTuning& tuning) {
     return buildControls(engine, canvasPanel, tuning, HudArt::load(engine));
 }
 

@@ -40,10 +40,11 @@ inline constexpr float kStairsIndicator = 84;
 // in place but inactive until their parts of the game show them. The pause
 // button is the level's own. Keyboard, mouse and controller are wired to them
 // through the input layer (DesktopControls, DesktopAim).
-LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel, const ControlsTuning& tuning,
-                            const HudArt& art);
+LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel,
+                            const ControlsTuning& tuning, const HudArt& art);
 // The same with the art of the Assets service (none without it).
-LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel, const ControlsTuning& tuning = {});
+LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel,
+                            const ControlsTuning& tuning = {});
 
 // The bindings for a help text (the pause panel, the README).
 const char* desktopBindingsText();

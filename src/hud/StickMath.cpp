@@ -25,7 +25,8 @@ const eng::Camera* mainCamera(const eng::Engine& engine) {
 float worldToScreenDistance(const eng::Engine& engine, float worldUnits) {
     const eng::Camera* camera = mainCamera(engine);
     if (!camera) return worldUnits;
-    return camera->worldToScreenPoint({worldUnits, 0, 0}).x - camera->worldToScreenPoint({0, 0, 0}).x;
+    return camera->worldToScreenPoint({worldUnits, 0, 0}).x -
+           camera->worldToScreenPoint({0, 0, 0}).x;
 }
 
 float screenHeight(const eng::Engine& engine) {
@@ -33,7 +34,8 @@ float screenHeight(const eng::Engine& engine) {
     return static_cast<float>(world ? world->screen().height : eng::Screen{}.height);
 }
 
-eng::Vec2 placeKnob(eng::Transform& base, eng::Transform& knob, eng::Vec2 pointer, float maxDistance) {
+eng::Vec2 placeKnob(eng::Transform& base, eng::Transform& knob, eng::Vec2 pointer,
+                    float maxDistance) {
     const eng::Vec3 b = base.position();
     eng::Vec2 offset = pointer - b.xy();
     if (offset.sqrLength() > maxDistance * maxDistance) offset = offset.normalized() * maxDistance;

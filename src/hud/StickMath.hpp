@@ -20,7 +20,8 @@ float screenHeight(const eng::Engine& engine);
 
 // Moves the knob towards `pointer`, at most `maxDistance` from the base, at the
 // base's z. Returns the knob's offset from the base.
-eng::Vec2 placeKnob(eng::Transform& base, eng::Transform& knob, eng::Vec2 pointer, float maxDistance);
+eng::Vec2 placeKnob(eng::Transform& base, eng::Transform& knob, eng::Vec2 pointer,
+                    float maxDistance);
 
 // Puts the base on the pointer and the knob on the base.
 void jumpTo(eng::Transform& base, eng::Transform& knob, eng::Vec2 pointer);

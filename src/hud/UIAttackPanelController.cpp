@@ -19,6 +19,8 @@ void UIAttackPanelController::EndAttack() {
     if (imageJoystickField) imageJoystickField->setSprite(spriteJoystickFieldNotFire);
 }
 
-void UIAttackPanelController::remapRefs(eng::RefRemap& remap) { remap(imageJoystickField); }
+void UIAttackPanelController::remapRefs(eng::RefRemap& remap) {
+    remap(imageJoystickField);
+}
 
 }  // namespace vastyn

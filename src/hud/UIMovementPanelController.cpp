@@ -4,9 +4,11 @@ namespace vastyn {
 
 void UIMovementPanelController::SwitchDirectionStairs(bool upStairs) {
     if (imageJoystickField)
-        imageJoystickField->setSprite(upStairs ? spriteJoystickFieldStairsUp : spriteJoystickFieldStairsDown);
+        imageJoystickField->setSprite(upStairs ? spriteJoystickFieldStairsUp
+                                               : spriteJoystickFieldStairsDown);
     if (imageIndicatorStairs)
-        imageIndicatorStairs->setSprite(upStairs ? spriteIndicatorStairsUp : spriteIndicatorStairsDown);
+        imageIndicatorStairs->setSprite(upStairs ? spriteIndicatorStairsUp
+                                                 : spriteIndicatorStairsDown);
 }
 
 void UIMovementPanelController::remapRefs(eng::RefRemap& remap) {

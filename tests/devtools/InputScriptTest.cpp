@@ -47,22 +47,30 @@ TEST(InputScript, AFaultNamesTheFileTheEntryAndTheKey) {
         {"[{\"t\": 1,", "s.json: not valid JSON"},
         {"{\"t\": 1}", "s.json: wants an array of input events"},
         {"[3]", "s.json: entry 0 must be an object"},
-        {R"([{"t": 0, "key": "A", "down": true}, {"key": "A", "down": true}])", "s.json: entry 1: \"t\" is missing"},
-        {R"([{"t": -1, "key": "A", "down": true}])", "s.json: entry 0: \"t\" must be seconds from 0"},
+        {R"([{"t": 0, "key": "A", "down": true}, {"key": "A", "down": true}])",
+         "s.json: entry 1: \"t\" is missing"},
+        {R"([{"t": -1, "key": "A", "down": true}])",
+         "s.json: entry 0: \"t\" must be seconds from 0"},
         {R"([{"t": "soon", "key": "A", "down": true}])", "s.json: entry 0: \"t\" must be a number"},
         {R"([{"t": 0, "key": "Hyper", "down": true}])",
-         "s.json: entry 0: \"key\" \"Hyper\" is not a key name (A-Z, 0-9, F1-F12, Space, Escape, Left, ...)"},
+         "s.json: entry 0: \"key\" \"Hyper\" is not a key name (A-Z, 0-9, F1-F12, Space, Escape, "
+         "Left, ...)"},
         {R"([{"t": 0, "key": "A", "down": 1}])", "s.json: entry 0: \"down\" must be true or false"},
-        {R"([{"t": 0, "key": "A", "down": true, "x": 3}])", "s.json: entry 0: \"x\" is not a key of this entry"},
+        {R"([{"t": 0, "key": "A", "down": true, "x": 3}])",
+         "s.json: entry 0: \"x\" is not a key of this entry"},
         {R"([{"t": 0, "key": "A", "pointer": 0, "down": true}])",
-         "s.json: entry 0 needs exactly one of \"key\", \"pointer\", \"button\", \"axis\" or \"quit\""},
-        {R"([{"t": 0}])", "s.json: entry 0 needs exactly one of \"key\", \"pointer\", \"button\", \"axis\" or \"quit\""},
+         "s.json: entry 0 needs exactly one of \"key\", \"pointer\", \"button\", \"axis\" or "
+         "\"quit\""},
+        {R"([{"t": 0}])",
+         "s.json: entry 0 needs exactly one of \"key\", \"pointer\", \"button\", \"axis\" or "
+         "\"quit\""},
         {R"([{"t": 0, "pointer": 10, "phase": "down", "x": 0, "y": 0}])",
          "s.json: entry 0: \"pointer\" must be a finger from 0 to 9 or \"mouse\""},
         {R"([{"t": 0, "pointer": 0, "phase": "hover", "x": 0, "y": 0}])",
          "s.json: entry 0: \"phase\" \"hover\" is not a phase (down, move, up, cancel)"},
         {R"([{"t": 0, "pointer": 0, "phase": "up", "x": 0}])", "s.json: entry 0: \"y\" is missing"},
-        {R"([{"t": 0, "axis": "LeftX", "value": 1.5}])", "s.json: entry 0: \"value\" must be from -1 to 1"},
+        {R"([{"t": 0, "axis": "LeftX", "value": 1.5}])",
+         "s.json: entry 0: \"value\" must be from -1 to 1"},
         {R"([{"t": 0, "quit": false}])", "s.json: entry 0: \"quit\" must be true when given"},
     };
     for (const Case& c : cases) {
@@ -99,7 +107,8 @@ TEST(InputScriptPlayer, PlaysEachEntryWhenItsTimeComesOnThisScreen) {
     EXPECT_TRUE(input->key(eng::Key::D));
     ASSERT_EQ(input->pointerEvents().size(), 1u);
     EXPECT_EQ(input->pointerEvents()[0].pointerId, 2);
-    EXPECT_EQ(input->pointerEvents()[0].position, (eng::Vec2{150, 100})) << "reference pixels at half size";
+    EXPECT_EQ(input->pointerEvents()[0].position, (eng::Vec2{150, 100}))
+        << "reference pixels at half size";
     EXPECT_FALSE(h->quitRequested());
     h.frames(2);
     EXPECT_TRUE(h->quitRequested());

@@ -78,7 +78,8 @@ TEST(StateReport, SectionsReplaceByNameAndTheFileIsWrittenWhole) {
     std::remove(path.c_str());
 
     EXPECT_FALSE(report.write(h.engine(), "/nonexistent/dir/report.json", error));
-    EXPECT_EQ(error.rfind("/nonexistent/dir/report.json: cannot write the report: ", 0), 0u) << error;
+    EXPECT_EQ(error.rfind("/nonexistent/dir/report.json: cannot write the report: ", 0), 0u)
+        << error;
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ protected:
 
     // Controls, a floor from x -20 to 20 at y 0, and the hero standing at x.
     // `dress` adds to his template what later parts of the game would.
-    void buildLevel(float x = 0, bool floor = true, const std::function<void(eng::GameObject&)>& dress = {}) {
+    void buildLevel(float x = 0, bool floor = true,
+                    const std::function<void(eng::GameObject&)>& dress = {}) {
         if (floor) slab("Floor", {-20, 0}, {20, 0}, house.physicsLayers.floorSlab);
         hero = &vastyn::buildHero(h.engine(), tuning, house, dress);
         hero->transform().setPosition({x, 0, 0});

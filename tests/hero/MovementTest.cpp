@@ -36,7 +36,8 @@ TEST_F(MovementTest, TurnsExactlyOnceForEachChangeOfDirection) {
             last = facingAngle();
         }
     };
-    const float pulls[] = {30, -20, -60, -10, 50, 80};  // right, then left three times, then right twice
+    const float pulls[] = {30,  -20, -60,
+                           -10, 50,  80};  // right, then left three times, then right twice
     const int want[] = {0, 1, 1, 1, 2, 2};
     for (size_t i = 0; i < std::size(pulls); ++i) {
         run(pulls[i]);
@@ -48,7 +49,8 @@ TEST_F(MovementTest, TurnsExactlyOnceForEachChangeOfDirection) {
     }
     // The x and z angles stay clear: a half turn about the vertical axis only.
     EXPECT_EQ(hero->transform().eulerAngles(), (Vec3{0, 0, 0}));
-    EXPECT_EQ(hero->findChild("WeaponPoint")->transform().position().x, tuning.hero.weaponPoint.x + at().x);
+    EXPECT_EQ(hero->findChild("WeaponPoint")->transform().position().x,
+              tuning.hero.weaponPoint.x + at().x);
 }
 
 TEST_F(MovementTest, ClimbsARampAtOneAndAHalfTimesSpeedAndWalksDownAtSpeed) {

@@ -25,11 +25,14 @@ TEST(HeroTuning, EachFaultNamesTheFileAndTheKey) {
     struct Case {
         std::string from, to, error;
     } cases[] = {
-        {"\"speed\": 5", "\"speed\": 0", "hero.json: hero.speed must be a speed in units per second, above 0 and at most 50"},
+        {"\"speed\": 5", "\"speed\": 0",
+         "hero.json: hero.speed must be a speed in units per second, above 0 and at most 50"},
         {"\"speed\": 5, ", "", "hero.json: hero: missing key \"speed\""},
         {"\"mass\": 1", "\"mas\": 1", "hero.json: hero: unknown key \"mas\""},
-        {"\"contactLayer\": 17", "\"contactLayer\": 32", "hero.json: hero.contactLayer must be a layer from 0 to 31"},
-        {"[0.55, 0.06]", "[0.55]", "hero.json: hero.laser must be a point [x, y] in units, each within 4"},
+        {"\"contactLayer\": 17", "\"contactLayer\": 32",
+         "hero.json: hero.contactLayer must be a layer from 0 to 31"},
+        {"[0.55, 0.06]", "[0.55]",
+         "hero.json: hero.laser must be a point [x, y] in units, each within 4"},
         {"\"controls\"", "\"control\"", "hero.json: unknown section \"control\""},
         {"\"attackStickRange\": 1.1", "\"attackStickRange\": \"far\"",
          "hero.json: controls.attackStickRange must be a length in units, above 0 and at most 10"},

@@ -67,13 +67,15 @@ struct AttackEvents {
 };
 
 inline ::testing::AssertionResult near(Vec2 a, Vec2 b, float tolerance = 1e-3f) {
-    if (std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ") is not (" << b.x << ", " << b.y << ")";
+    if (std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << a.x << ", " << a.y << ") is not (" << b.x << ", " << b.y << ")";
 }
 
 inline eng::SpritePtr namedSprite(const std::string& name) {
-    return std::make_shared<eng::Sprite>(eng::Texture::solid(2, 2, 0xffffffff, name), eng::PixelRect{0, 0, 2, 2},
-                                         Vec2{0.5f, 0.5f}, 32.0f, name);
+    return std::make_shared<eng::Sprite>(eng::Texture::solid(2, 2, 0xffffffff, name),
+                                         eng::PixelRect{0, 0, 2, 2}, Vec2{0.5f, 0.5f}, 32.0f, name);
 }
 
 class ControlsFixture : public ::testing::Test {
@@ -132,10 +134,18 @@ protected:
 
     vastyn::JoystickMovement& movement() { return *controls.movement; }
     vastyn::JoystickAttack& attack() { return *controls.attack; }
-    Vec2 basePosition(vastyn::JoystickMovement& j) { return j.trCirculeStick->transform().position().xy(); }
-    Vec2 basePosition(vastyn::JoystickAttack& j) { return j.trCirculeStick->transform().position().xy(); }
-    Vec2 knobPosition(vastyn::JoystickMovement& j) { return j.trGoalStick->transform().position().xy(); }
-    Vec2 knobPosition(vastyn::JoystickAttack& j) { return j.trGoalStick->transform().position().xy(); }
+    Vec2 basePosition(vastyn::JoystickMovement& j) {
+        return j.trCirculeStick->transform().position().xy();
+    }
+    Vec2 basePosition(vastyn::JoystickAttack& j) {
+        return j.trCirculeStick->transform().position().xy();
+    }
+    Vec2 knobPosition(vastyn::JoystickMovement& j) {
+        return j.trGoalStick->transform().position().xy();
+    }
+    Vec2 knobPosition(vastyn::JoystickAttack& j) {
+        return j.trGoalStick->transform().position().xy();
+    }
     static std::string spriteName(const eng::Image* image) {
         return image && image->sprite() ? image->sprite()->name() : "none";
     }

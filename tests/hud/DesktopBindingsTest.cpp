@@ -124,7 +124,9 @@ TEST_F(DesktopBindingsTest, TheMouseAimsFromTheHeroAndFiresWhileHeld) {
 
     // A click on a button stays the button's.
     eng::Vec3 c[4];
-    canvasPanel->findChild("ButtonSomersault")->getComponent<eng::RectTransform>()->screenCorners(c);
+    canvasPanel->findChild("ButtonSomersault")
+        ->getComponent<eng::RectTransform>()
+        ->screenCorners(c);
     const Vec2 button = ((c[0] + c[2]) * 0.5f).xy();
     touch(eng::kMousePointerId, Phase::Down, button);
     touch(eng::kMousePointerId, Phase::Up, button);

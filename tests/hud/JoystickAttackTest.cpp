@@ -15,7 +15,10 @@ protected:
         build(t);
     }
     std::string field() {
-        return spriteName(attack().gameObject().getComponent<vastyn::UIAttackPanelController>()->imageJoystickField.get());
+        return spriteName(attack()
+                              .gameObject()
+                              .getComponent<vastyn::UIAttackPanelController>()
+                              ->imageJoystickField.get());
     }
 };
 
@@ -28,10 +31,10 @@ TEST_F(JoystickAttackTest, FiresBeyondTwoThirdsOfTheRangeStrictlyBothWays) {
         const char* events;
         bool firing;
     } steps[] = {
-        {90, "", false},      // on the radius: nothing changes
+        {90, "", false},  // on the radius: nothing changes
         {90.5f, "fire ", true},
-        {200, "", true},      // the knob stops at its range, the finger does not
-        {90, "", true},       // on the radius again: still firing
+        {200, "", true},  // the knob stops at its range, the finger does not
+        {90, "", true},   // on the radius again: still firing
         {89.5f, "/fire ", false},
         {95, "fire ", true},
     };

@@ -8,7 +8,8 @@ protected:
     void SetUp() override { build(); }
     std::string fieldSprite() {
         auto* view = movement().gameObject().getComponent<vastyn::UIMovementPanelController>();
-        return spriteName(view->imageJoystickField.get()) + ", " + spriteName(view->imageIndicatorStairs.get());
+        return spriteName(view->imageJoystickField.get()) + ", " +
+               spriteName(view->imageIndicatorStairs.get());
     }
 };
 
