@@ -7,7 +7,9 @@
 
 #include "app/DemoScene.hpp"
 #include "app/Options.hpp"
+#include "core/GameData.hpp"
 #include "house/HouseContentCheck.hpp"
+#include "scenes/GameScenes.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/Renderer.hpp"
@@ -38,8 +40,19 @@ int run(const app::Options& opt) {
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 
-    engine.registerScene(0, "Demo", app::DemoScene::build);
-    engine.loadSceneNow(0);
+    if (opt.demo) {
+        engine.registerScene(0, "Demo", app::DemoScene::build);
+        engine.loadSceneNow(0);
+    } else {
+        // The saves live where the platform opened its data directory (--data-dir included).
+        if (platform.storage()) vastyn::GameData::useStorage(*platform.storage());
+        vastyn::registerGameScenes(engine, {opt.contentDir});
+        engine.loadSceneNow(vastyn::kMenuScene);
+        if (opt.level >= 0 && !vastyn::startLevel(engine, opt.level)) {
+            std::fprintf(stderr, "vastyn: there is no level %d\n", opt.level);
+            return 2;
+        }
+    }
 
     using Clock = std::chrono::steady_clock;
     const auto step = std::chrono::duration<double>(1.0 / 60.0);
