@@ -8,6 +8,11 @@
 #include "app/DemoScene.hpp"
 #include "app/Options.hpp"
 #include "core/GameData.hpp"
+#include "devtools/InputScript.hpp"
+#include "devtools/InputScriptPlayer.hpp"
+#include "devtools/StateReport.hpp"
+#include "hero/HeroActionsReport.hpp"
+#include "hero/HeroReport.hpp"
 #include "house/HouseContentCheck.hpp"
 #include "scenes/GameScenes.hpp"
 #include "platform/core/Core.hpp"
@@ -36,7 +41,20 @@ int run(const app::Options& opt) {
     pc.stringsDir = std::filesystem::path(opt.contentDir) / "strings";
     pc.storage = true;
     pc.dataDir = opt.dataDir;
+    // Installed before the platform, so each entry lands in the frame it is due.
+    if (!opt.inputScript.empty()) {
+        std::string err;
+        auto script = vastyn::InputScript::load(opt.inputScript, err);
+        if (!script) {
+            std::fprintf(stderr, "vastyn: %s\n", err.c_str());
+            return 2;
+        }
+        vastyn::InputScriptPlayer::install(engine, std::move(*script));
+    }
     eng::PlatformStack platform(engine, pc);
+    vastyn::StateReport report;
+    report.addSection("hero", vastyn::heroReport);
+    report.addSection("heroActions", vastyn::heroActionsReport);
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 
@@ -71,6 +89,13 @@ int run(const app::Options& opt) {
             // Without vsync, keep to about 60 frames a second.
             auto spent = Clock::now() - last;
             if (spent < step) std::this_thread::sleep_for(step - spent);
+        }
+    }
+    if (!opt.reportFile.empty()) {
+        std::string err;
+        if (!report.write(engine, opt.reportFile, err)) {
+            std::fprintf(stderr, "vastyn: %s\n", err.c_str());
+            return 1;
         }
     }
     if (!opt.screenshot.empty()) {

@@ -7,11 +7,15 @@
 #include "core/LoadLevelsData.hpp"
 #include "core/LoadScreenController.hpp"
 #include "core/MoveCameraUnscaledTime.hpp"
+#include "hero/HeroActionsBuilder.hpp"
 #include "hero/HeroBuilder.hpp"
+#include "hud/LevelControlsBuilder.hpp"
 #include "house/ManagerPlatforms.hpp"
 #include "house/ManagerStairs.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
 #include "scenes/BackKeyToPause.hpp"
 #include "scenes/HeroStartPlatform.hpp"
 #include "scenes/SceneSet.hpp"
@@ -77,7 +81,8 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
 
     engine.createObject("STATIC");
     engine.createObject("DYNAMIC");
-    buildHero(engine, set.heroTuning, set.houseTuning);
+    buildHero(engine, set.heroTuning, set.houseTuning,
+              [&engine](eng::GameObject& player) { addHeroActions(engine, player); });
 
     eng::GameObject& camera = engine.createObject("Main Camera");
     camera.setTag("MainCamera");
@@ -96,6 +101,18 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     if (eng::GameObject* loading = engine.find("Canvases/CanvasScreenLoading"))
         loading->addComponent<LoadScreenController>().prefLoadScreen = set.prefLoadScreen;
     buildVolumePanel(engine);
+    if (eng::GameObject* panel = engine.find("Canvases/CanvasPanel"))
+        buildControls(engine, *panel, set.heroTuning.controls);
+    // Desktop players look for their keys where the game pauses.
+    if (eng::GameObject* pause = engine.find("Canvases/CanvasPause")) {
+        eng::GameObject& help = pause->createChild("Bindings");
+        eng::RectTransform& rt = eng::RectTransform::of(help);
+        rt.setAnchors({0.05f, 0.02f}, {0.95f, 0.2f});
+        rt.setSizeDelta({0, 0});
+        auto& text = help.addComponent<eng::Text>(desktopBindingsText(), 26);
+        text.setWrap(true);
+        text.setColor({0.85f, 0.8f, 0.7f, 1});
+    }
     for (const char* b : {"Canvases/CanvasPanel/Pause", "Canvases/CanvasPause/Play",
                           "Canvases/CanvasPause/Restart", "Canvases/CanvasPause/MainMenu"})
         clickSound(engine, b, sounds);
