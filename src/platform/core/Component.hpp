@@ -134,6 +134,9 @@ protected:
     using Base::Base;
 };
 
+// The life token of a scene object (GameObject is not complete here).
+const std::shared_ptr<char>& lifeTokenOf(const GameObject* o);
+
 // Maps references that point inside a copied tree to their copies.
 class RefRemap {
 public:
@@ -148,5 +151,40 @@ public:
         for (auto& r : refs) (*this)(r);
     }
 };
+
+// --- Ref and RefRemap --------------------------------------------------------
+// Defined here, not beside Ref, so every file that sees a component sees them.
+
+template <class T>
+void Ref<T>::reset(T* p) {
+    ptr_ = p;
+    anchorComp_ = nullptr;
+    anchorObj_ = nullptr;
+    token_.reset();
+    if (!p) return;
+    if constexpr (std::is_same_v<GameObject, T>) {
+        anchorObj_ = p;
+        token_ = lifeTokenOf(p);
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+        anchorComp_ = p;
+        token_ = p->lifeToken();
+    } else {
+        // An interface: it must be implemented by a component.
+        anchorComp_ = dynamic_cast<Component*>(p);
+        if (anchorComp_) token_ = anchorComp_->lifeToken();
+        else ptr_ = nullptr;
+    }
+}
+
+template <class T>
+void RefRemap::operator()(Ref<T>& r) const {
+    if (!r) return;
+    if constexpr (std::is_same_v<GameObject, T>) {
+        r.reset(map(r.anchorObject()));
+    } else {
+        Component* c = map(r.anchorComponent());
+        r.reset(c ? dynamic_cast<T*>(c) : nullptr);
+    }
+}
 
 }  // namespace eng

@@ -103,6 +103,8 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     return {d.x * inv(worldScale_.x), d.y * inv(worldScale_.y), d.z * inv(worldScale_.z)};
 }
 
+const std::shared_ptr<char>& lifeTokenOf(const GameObject* o) { return o->lifeToken(); }
+
 // --- GameObject -----------------------------------------------------------------
 
 GameObject::GameObject(Engine* engine, std::string name) : engine_(engine), name_(std::move(name)) {}

@@ -189,38 +189,4 @@ private:
     bool persistent_ = false;
 };
 
-// --- Ref and RefRemap, which need the complete types -------------------------
-
-template <class T>
-void Ref<T>::reset(T* p) {
-    ptr_ = p;
-    anchorComp_ = nullptr;
-    anchorObj_ = nullptr;
-    token_.reset();
-    if (!p) return;
-    if constexpr (std::is_base_of_v<GameObject, T>) {
-        anchorObj_ = p;
-        token_ = p->lifeToken();
-    } else if constexpr (std::is_base_of_v<Component, T>) {
-        anchorComp_ = p;
-        token_ = p->lifeToken();
-    } else {
-        // An interface: it must be implemented by a component.
-        anchorComp_ = dynamic_cast<Component*>(p);
-        if (anchorComp_) token_ = anchorComp_->lifeToken();
-        else ptr_ = nullptr;
-    }
-}
-
-template <class T>
-void RefRemap::operator()(Ref<T>& r) const {
-    if (!r) return;
-    if constexpr (std::is_base_of_v<GameObject, T>) {
-        r.reset(static_cast<T*>(map(r.anchorObject())));
-    } else {
-        Component* c = map(r.anchorComponent());
-        r.reset(c ? dynamic_cast<T*>(c) : nullptr);
-    }
-}
-
 }  // namespace eng
