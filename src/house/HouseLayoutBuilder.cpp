@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "house/FallStairs.hpp"
+#include "house/HouseArt.hpp"
 #include "house/HouseColliders.hpp"
 #include "house/HouseInfo.hpp"
 #include "house/HouseMapLoader.hpp"
@@ -256,6 +257,8 @@ HouseLayout HouseLayoutBuilder::build(eng::Engine& engine, const HouseMap& map, 
         eng::GameObject& group = s.wall ? wallsGroup : sceneryGroup;
         addRect(group, (s.wall ? "Wall" : "Scenery") + std::to_string(s.id), s.rect, s.wall ? layers.wall : layers.scenery);
     }
+
+    HouseArt::dress(engine, root, map);
 
     HouseLayout layout;
     layout.prefLevelData = &root;
