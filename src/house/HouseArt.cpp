@@ -175,6 +175,7 @@ void HouseArt::dress(eng::Engine& engine, eng::GameObject& layoutRoot, const Hou
     }
 
     // Windows where the back wall is bare, at a height the hero's head passes.
+    std::vector<std::vector<Span>> windows(static_cast<size_t>(storeys));
     if (eng::SpritePtr window = paint.sprite("house_window")) {
         const float half = window->size().x / 2;
         for (int n = 0; n < storeys; ++n) {
@@ -187,8 +188,10 @@ void HouseArt::dress(eng::Engine& engine, eng::GameObject& layoutRoot, const Hou
             for (const auto& b : map.bookcases)
                 if (b.storey == n && !b.lying) tall.push_back({b.position.x - 3.3f, b.position.x + 0.3f});
             for (float c = innerL + 4 + static_cast<float>((seed + n) % 3); c + half < innerR - 1; c += 7)
-                if (free(tall, c - half, c + half))
+                if (free(tall, c - half, c + half)) {
                     paint.place(rooms, window, {c, HouseMap::storeyY(n) + 1.6f}, {1, 1}, kOrderWindow);
+                    windows[static_cast<size_t>(n)].push_back({c - half, c + half});
+                }
         }
     }
 
@@ -316,6 +319,8 @@ void HouseArt::dress(eng::Engine& engine, eng::GameObject& layoutRoot, const Hou
             if (!sp) continue;
             const float half = sp->size().x / 2;
             if (c - half < innerL + 0.5f || c + half > innerR - 0.5f || !free(taken, c - half, c + half)) continue;
+            // A tall prop would hide a window.
+            if (sp->size().y > 1.6f && !free(windows[static_cast<size_t>(n)], c - half, c + half)) continue;
             paint.place(props, sp, {c, HouseMap::storeyY(n)}, {1, 1}, kOrderProp);
             taken.push_back({c - half - 2, c + half + 2});
             ++pick;
