@@ -21,6 +21,7 @@ void Options::printHelp() {
         "  --check-content     validate every file in the content folder, print each error, exit 1 "
         "if any\n"
         "  --level N           start level N (from 0) directly, as the menu would\n"
+        "  --scene N           open scene N (0 menu, 1 results) right after the launch, for a look\n"
         "  --input FILE        play a script of timed input events (JSON)\n"
         "  --report FILE       write the game's state as JSON when the run ends\n"
         "  --demo              show the engine's toolkit demo scene instead of the game\n"
@@ -93,6 +94,16 @@ Options::Outcome Options::parse(int argc, char** argv, Options& o, std::string& 
                 return Outcome::Error;
             }
             o.level = static_cast<int>(n);
+        } else if (a == "--scene") {
+            const char* v = value("--scene");
+            if (!v) return Outcome::Error;
+            char* end = nullptr;
+            long n = std::strtol(v, &end, 10);
+            if (*v == '\0' || *end || n < 0 || n > 1) {
+                error = std::string("--scene wants 0 (menu) or 1 (results), not '") + v + "'";
+                return Outcome::Error;
+            }
+            o.scene = static_cast<int>(n);
         } else if (a == "--input") {
             const char* v = value("--input");
             if (!v) return Outcome::Error;

@@ -16,6 +16,7 @@ struct Options {
     bool checkContent = false;
     bool demo = false;
     int level = -1;  // --level N: straight into level N
+    int scene = -1;  // --scene N: open build index N after the menu's launch (development)
     std::string inputScript;
     std::string reportFile;
 

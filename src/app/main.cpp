@@ -66,6 +66,8 @@ int run(const app::Options& opt) {
         if (platform.storage()) vastyn::GameData::useStorage(*platform.storage());
         vastyn::registerGameScenes(engine, {opt.contentDir});
         engine.loadSceneNow(vastyn::kMenuScene);
+        // The menu's launch makes the persistent objects the other scenes read.
+        if (opt.scene > 0) engine.loadSceneNow(opt.scene);
         if (opt.level >= 0 && !vastyn::startLevel(engine, opt.level)) {
             std::fprintf(stderr, "vastyn: there is no level %d\n", opt.level);
             return 2;
