@@ -43,21 +43,23 @@ struct Ticker : eng::Behaviour<Ticker> {
 
 struct World {
     eng::Engine engine;
-    explicit World(bool withSequences = true, bool withUpdates = true) {
+    World(bool withSequences, bool withUpdates, bool busyWaits) {
         engine.registerScene(0, "Bench", [](eng::Engine&) {});
         engine.loadSceneNow(0);
         for (int i = 0; i < kCount; ++i) {
             auto& t = engine.createObject("T").addComponent<Ticker>();
             if (!withUpdates) t.setEnabled(false);
-            // Periods spread over 1..10 frames so some sequences resume every frame.
-            if (withSequences) t.startSequence(t.pulse((1 + i % 10) / 60.0));
+            // Game-like waits of 0.1 to 1 s (about 490 resumes a frame), or the busy
+            // case of 1 to 10 frames (about 2,900 resumes a frame).
+            double period = busyWaits ? (1 + i % 10) / 60.0 : (1 + i % 10) * 0.1;
+            if (withSequences) t.startSequence(t.pulse(period));
         }
         for (int i = 0; i < 120; ++i) engine.frame(1.0 / 60.0);  // warm up pools
     }
 };
 
 void BM_EngineFrame(benchmark::State& state) {
-    World w(state.range(0) & 1, state.range(0) & 2);
+    World w(state.range(0) & 1, state.range(0) & 2, state.range(0) & 4);
     long allocsBefore = gAllocs.load();
     long frames = 0;
     for (auto _ : state) {
@@ -70,8 +72,8 @@ void BM_EngineFrame(benchmark::State& state) {
         items * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
 }
-// 3: both; 2: frame callbacks only; 1: sequences only.
-BENCHMARK(BM_EngineFrame)->Arg(3)->Arg(2)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Bits: 1 sequences, 2 frame callbacks, 4 busy waits. 3 is the headline figure.
+BENCHMARK(BM_EngineFrame)->Arg(3)->Arg(2)->Arg(1)->Arg(7)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 // The floor: one std::function call for each frame callback and each sequence.
 void BM_StdFunctionFloor(benchmark::State& state) {
