@@ -37,8 +37,9 @@ public:
     eng::SpritePtr sprite(std::string_view name) const { return atlas_.find(name); }
 
     // A picture with its pivot at `at` (world units), scaled and mirrored sideways.
-    eng::GameObject* place(eng::GameObject& parent, const eng::SpritePtr& s, eng::Vec2 at, eng::Vec2 scale, int order,
-                           bool mirror = false, eng::Color color = eng::Color::white(), float degrees = 0) {
+    eng::GameObject* place(eng::GameObject& parent, const eng::SpritePtr& s, eng::Vec2 at,
+                           eng::Vec2 scale, int order, bool mirror = false,
+                           eng::Color color = eng::Color::white(), float degrees = 0) {
         if (!s) return nullptr;
         eng::GameObject& o = parent.createChild(s->name());
         o.transform().setPosition({at.x, at.y, 0});
@@ -52,34 +53,37 @@ public:
 
     // Tiles [left, right] with a bottom-centred tile, stretched a little so
     // whole tiles fit exactly.
-    void row(eng::GameObject& parent, const eng::SpritePtr& s, float left, float right, float y, int order,
-             float scaleY = 1, bool mirror = false, eng::Color color = eng::Color::white()) {
+    void row(eng::GameObject& parent, const eng::SpritePtr& s, float left, float right, float y,
+             int order, float scaleY = 1, bool mirror = false,
+             eng::Color color = eng::Color::white()) {
         if (!s || right - left < 0.05f) return;
         const float w = s->size().x;
         const int n = std::max(1, static_cast<int>(std::lround((right - left) / w)));
         const float step = (right - left) / static_cast<float>(n);
         for (int i = 0; i < n; ++i)
-            place(parent, s, {left + step * (static_cast<float>(i) + 0.5f), y}, {step / w, scaleY}, order, mirror,
-                  color);
+            place(parent, s, {left + step * (static_cast<float>(i) + 0.5f), y}, {step / w, scaleY},
+                  order, mirror, color);
     }
 
     // Stacks a bottom-centred tile from `bottom` to `top` at x, `width` wide.
-    void column(eng::GameObject& parent, const eng::SpritePtr& s, float x, float bottom, float top, float width,
-                int order, bool mirror = false) {
+    void column(eng::GameObject& parent, const eng::SpritePtr& s, float x, float bottom, float top,
+                float width, int order, bool mirror = false) {
         if (!s || top - bottom < 0.05f) return;
         const float h = s->size().y;
         const int n = std::max(1, static_cast<int>(std::lround((top - bottom) / h)));
         const float step = (top - bottom) / static_cast<float>(n);
         for (int i = 0; i < n; ++i)
-            place(parent, s, {x, bottom + step * static_cast<float>(i)}, {width / s->size().x, step / h}, order,
-                  mirror);
+            place(parent, s, {x, bottom + step * static_cast<float>(i)},
+                  {width / s->size().x, step / h}, order, mirror);
     }
 
 private:
     eng::Atlas& atlas_;
 };
 
-bool near(float a, float b, float eps = 0.05f) { return std::fabs(a - b) < eps; }
+bool near(float a, float b, float eps = 0.05f) {
+    return std::fabs(a - b) < eps;
+}
 
 bool free(const std::vector<Span>& taken, float l, float r) {
     return std::none_of(taken.begin(), taken.end(), [&](const Span& s) { return s.hits(l, r); });
@@ -90,8 +94,10 @@ std::vector<Span> takenOn(const HouseMap& map, int n, float pad) {
     std::vector<Span> out;
     auto add = [&](float l, float r) { out.push_back({l - pad, r + pad}); };
     for (const auto& f : map.flights) {
-        if (f.storey == n) add(std::min(f.rect.left, f.apronEndX()), std::max(f.rect.right, f.apronEndX()));
-        if (f.storey + 1 == n) add(std::min(f.entryX(), f.apronEndX()), std::max(f.entryX(), f.apronEndX()));
+        if (f.storey == n)
+            add(std::min(f.rect.left, f.apronEndX()), std::max(f.rect.right, f.apronEndX()));
+        if (f.storey + 1 == n)
+            add(std::min(f.entryX(), f.apronEndX()), std::max(f.entryX(), f.apronEndX()));
     }
     for (const auto& l : map.ladders)
         if (l.storey <= n && l.topStorey >= n) add(l.rect.left - 0.5f, l.rect.right + 0.5f);
@@ -103,11 +109,14 @@ std::vector<Span> takenOn(const HouseMap& map, int n, float pad) {
         if (d.storey == n) add(d.landingX() - 1.5f, d.landingX() + 1.5f);
     for (const auto& b : map.bookcases)
         if (b.storey == n) {
-            if (b.lying) add(b.position.x - 2, b.position.x + 2);
-            else add(b.position.x - 3.2f, b.position.x + 0.2f);
+            if (b.lying)
+                add(b.position.x - 2, b.position.x + 2);
+            else
+                add(b.position.x - 3.2f, b.position.x + 0.2f);
         }
     for (const auto& s : map.solids)
-        if (!s.wall && s.rect.bottom < HouseMap::storeyY(n) + 0.5f && s.rect.top > HouseMap::storeyY(n) + 0.1f)
+        if (!s.wall && s.rect.bottom < HouseMap::storeyY(n) + 0.5f &&
+            s.rect.top > HouseMap::storeyY(n) + 0.1f)
             add(s.rect.left, s.rect.right);
     for (const auto& h : map.heroStarts)
         if (h.storey == n) add(h.position.x - 1, h.position.x + 1);
@@ -142,9 +151,12 @@ void HouseArt::dress(eng::Engine& engine, eng::GameObject& layoutRoot, const Hou
     const HouseMap::Solid* roof = nullptr;
     for (const auto& s : map.solids) {
         if (!s.wall) continue;
-        if (near(s.rect.bottom, topLine) && s.rect.width() > map.width / 2) roof = &s;
-        else if (near(s.rect.right, innerL)) outerL = std::min(outerL, s.rect.left);
-        else if (near(s.rect.left, innerR)) outerR = std::max(outerR, s.rect.right);
+        if (near(s.rect.bottom, topLine) && s.rect.width() > map.width / 2)
+            roof = &s;
+        else if (near(s.rect.right, innerL))
+            outerL = std::min(outerL, s.rect.left);
+        else if (near(s.rect.left, innerR))
+            outerR = std::max(outerR, s.rect.right);
     }
 
     eng::GameObject& art = layoutRoot.createChild("Art");
@@ -154,7 +166,8 @@ void HouseArt::dress(eng::Engine& engine, eng::GameObject& layoutRoot, const Hou
     const float farL = -kMarginX, farR = map.width + kMarginX;
     if (eng::SpritePtr sky = paint.sprite("bg_night_sky")) {
         const float h = sky->size().y;
-        for (float y = 0; y < map.height + kMarginUp; y += h) paint.row(outside, sky, farL, farR, y, kOrderSky);
+        for (float y = 0; y < map.height + kMarginUp; y += h)
+            paint.row(outside, sky, farL, farR, y, kOrderSky);
     }
     paint.row(outside, paint.sprite("bg_night_trees"), farL, farR, 0, kOrderTrees);
     if (eng::SpritePtr ground = paint.sprite("bg_night_ground")) {
@@ -162,7 +175,8 @@ void HouseArt::dress(eng::Engine& engine, eng::GameObject& layoutRoot, const Hou
         paint.row(outside, ground, farL, farR, -h, kOrderGround);
         if (eng::SpritePtr soil = paint.sprite("bg_night_soil"))
             for (int i = 1; i <= kSoilRows; ++i)
-                paint.row(outside, soil, farL, farR, -h - soil->size().y * static_cast<float>(i), kOrderGround);
+                paint.row(outside, soil, farL, farR, -h - soil->size().y * static_cast<float>(i),
+                          kOrderGround);
     }
 
     // Wallpaper, a or b in turn by storey; the ground storey too, inside the house.
@@ -171,7 +185,8 @@ void HouseArt::dress(eng::Engine& engine, eng::GameObject& layoutRoot, const Hou
     for (int n = 0; n < storeys; ++n) {
         const eng::SpritePtr& paper = papers[(n + seed) % 2];
         if (!paper) continue;
-        paint.row(rooms, paper, innerL, innerR, HouseMap::storeyY(n), kOrderWallpaper, kS / paper->size().y);
+        paint.row(rooms, paper, innerL, innerR, HouseMap::storeyY(n), kOrderWallpaper,
+                  kS / paper->size().y);
     }
 
     // Windows where the back wall is bare, at a height the hero's head passes.
@@ -184,12 +199,16 @@ void HouseArt::dress(eng::Engine& engine, eng::GameObject& layoutRoot, const Hou
             for (const auto& f : map.flights)
                 if (f.storey == n) tall.push_back({f.rect.left - 0.3f, f.rect.right + 0.3f});
             for (const auto& l : map.ladders)
-                if (l.storey <= n && l.topStorey > n) tall.push_back({l.rect.left - 0.3f, l.rect.right + 0.3f});
+                if (l.storey <= n && l.topStorey > n)
+                    tall.push_back({l.rect.left - 0.3f, l.rect.right + 0.3f});
             for (const auto& b : map.bookcases)
-                if (b.storey == n && !b.lying) tall.push_back({b.position.x - 3.3f, b.position.x + 0.3f});
-            for (float c = innerL + 4 + static_cast<float>((seed + n) % 3); c + half < innerR - 1; c += 7)
+                if (b.storey == n && !b.lying)
+                    tall.push_back({b.position.x - 3.3f, b.position.x + 0.3f});
+            for (float c = innerL + 4 + static_cast<float>((seed + n) % 3); c + half < innerR - 1;
+                 c += 7)
                 if (free(tall, c - half, c + half)) {
-                    paint.place(rooms, window, {c, HouseMap::storeyY(n) + 1.6f}, {1, 1}, kOrderWindow);
+                    paint.place(rooms, window, {c, HouseMap::storeyY(n) + 1.6f}, {1, 1},
+                                kOrderWindow);
                     windows[static_cast<size_t>(n)].push_back({c - half, c + half});
                 }
         }
@@ -206,12 +225,15 @@ void HouseArt::dress(eng::Engine& engine, eng::GameObject& layoutRoot, const Hou
         std::vector<const HouseMap::Pit*> holes;
         for (const auto& p : map.pits)
             if (p.storey == f.storey) holes.push_back(&p);
-        std::sort(holes.begin(), holes.end(), [](auto* a, auto* b) { return a->rect.left < b->rect.left; });
+        std::sort(holes.begin(), holes.end(),
+                  [](auto* a, auto* b) { return a->rect.left < b->rect.left; });
         float from = f.rect.left;
         for (const HouseMap::Pit* p : holes) {
             paint.row(structure, slab, from, p->rect.left - edgeW, y - slabH, kOrderSlab);
-            paint.place(structure, pitEdge, {p->rect.left - edgeW / 2, y - slabH}, {1, 1}, kOrderPitEdge);
-            paint.place(structure, pitEdge, {p->rect.right + edgeW / 2, y - slabH}, {1, 1}, kOrderPitEdge, true);
+            paint.place(structure, pitEdge, {p->rect.left - edgeW / 2, y - slabH}, {1, 1},
+                        kOrderPitEdge);
+            paint.place(structure, pitEdge, {p->rect.right + edgeW / 2, y - slabH}, {1, 1},
+                        kOrderPitEdge, true);
             from = p->rect.right + edgeW;
         }
         paint.row(structure, slab, from, f.rect.right, y - slabH, kOrderSlab);
@@ -222,8 +244,8 @@ void HouseArt::dress(eng::Engine& engine, eng::GameObject& layoutRoot, const Hou
     eng::SpritePtr wall = paint.sprite("house_wall");
     for (const auto& s : map.solids) {
         if (!s.wall || &s == roof) continue;
-        paint.column(structure, wall, s.rect.centerX(), s.rect.bottom, s.rect.top, s.rect.width(), kOrderWall,
-                     s.rect.centerX() > map.width / 2);
+        paint.column(structure, wall, s.rect.centerX(), s.rect.bottom, s.rect.top, s.rect.width(),
+                     kOrderWall, s.rect.centerX() > map.width / 2);
     }
     const float roofY = roof ? roof->rect.bottom : topLine;
     paint.row(structure, paint.sprite("house_roof"), outerL, outerR, roofY, kOrderRoof);
@@ -243,7 +265,8 @@ void HouseArt::dress(eng::Engine& engine, eng::GameObject& layoutRoot, const Hou
         const float y0 = HouseMap::storeyY(f.storey);
         const float entry = f.entryX(), inner = f.landingInnerX();
         const float outer = f.entryRight ? f.rect.left : f.rect.right;
-        const eng::Vec2 rampScale{std::fabs(inner - entry) * kPpu / kRampRunPx, (kS / 2) * kPpu / kRampRisePx};
+        const eng::Vec2 rampScale{std::fabs(inner - entry) * kPpu / kRampRunPx,
+                                  (kS / 2) * kPpu / kRampRisePx};
         paint.place(stairs, ramp, {entry, y0}, rampScale, kOrderLowerRamp, inner < entry, back);
         paint.place(stairs, ramp, {inner, y0 + kS / 2}, rampScale, kOrderUpperRamp, entry < inner);
         paint.row(stairs, landing, std::min(inner, outer), std::max(inner, outer),
@@ -255,15 +278,17 @@ void HouseArt::dress(eng::Engine& engine, eng::GameObject& layoutRoot, const Hou
     for (const auto& l : map.ladders)
         if (eng::GameObject* o = layoutRoot.find("Ladders/Ladder" + std::to_string(l.id))) {
             eng::GameObject& picture = o->createChild("Picture");
-            paint.column(picture, ladder, l.x(), HouseMap::storeyY(l.storey), HouseMap::storeyY(l.topStorey),
-                         ladder ? ladder->size().x : 1, kOrderLadder);
+            paint.column(picture, ladder, l.x(), HouseMap::storeyY(l.storey),
+                         HouseMap::storeyY(l.topStorey), ladder ? ladder->size().x : 1,
+                         kOrderLadder);
         }
 
     // Doors: an entrance under a wall fills its doorway; a hatch lies flat in the
     // ceiling above the floor it drops onto.
     eng::SpritePtr door = paint.sprite("house_door");
     for (const auto& d : map.doors) {
-        eng::GameObject* o = layoutRoot.find("Doors/" + (d.name.empty() ? "Door" + std::to_string(d.id) : d.name));
+        eng::GameObject* o =
+            layoutRoot.find("Doors/" + (d.name.empty() ? "Door" + std::to_string(d.id) : d.name));
         if (!o || !door) continue;
         eng::GameObject& picture = o->createChild("Picture");
         if (d.fall) {
@@ -276,8 +301,8 @@ void HouseArt::dress(eng::Engine& engine, eng::GameObject& layoutRoot, const Hou
         }
         float x = d.position.x;
         for (const auto& s : map.solids)
-            if (s.wall && s.rect.left - 0.05f <= x && x <= s.rect.right + 0.05f && s.rect.bottom > d.position.y &&
-                s.rect.bottom < d.position.y + 4.5f)
+            if (s.wall && s.rect.left - 0.05f <= x && x <= s.rect.right + 0.05f &&
+                s.rect.bottom > d.position.y && s.rect.bottom < d.position.y + 4.5f)
                 x = s.rect.centerX();
         paint.place(picture, door, {x, d.position.y}, {1, 1}, kOrderDoor);
     }
@@ -297,20 +322,25 @@ void HouseArt::dress(eng::Engine& engine, eng::GameObject& layoutRoot, const Hou
         if (s.wall) continue;
         const float w = s.rect.width(), h = s.rect.top - s.rect.bottom;
         std::string name;
-        if (s.hitSound == "metal" || s.hitSound == "concrete" || s.hitSound == "brick") name = "prop_crate";
-        else if (h > w * 1.3f) name = "prop_clock";
-        else if (w > 2.4f) name = "prop_sofa";
-        else name = "prop_table";
+        if (s.hitSound == "metal" || s.hitSound == "concrete" || s.hitSound == "brick")
+            name = "prop_crate";
+        else if (h > w * 1.3f)
+            name = "prop_clock";
+        else if (w > 2.4f)
+            name = "prop_sofa";
+        else
+            name = "prop_table";
         eng::SpritePtr sp = paint.sprite(name);
         if (!sp) sp = paint.sprite("prop_table");
         if (!sp) continue;
-        paint.place(props, sp, {s.rect.centerX(), s.rect.bottom}, {w / sp->size().x, h / sp->size().y},
-                    kOrderScenery);
+        paint.place(props, sp, {s.rect.centerX(), s.rect.bottom},
+                    {w / sp->size().x, h / sp->size().y}, kOrderScenery);
     }
 
     // A few props where the floor is free, chosen in turn, never near anything
     // the hero uses.
-    const char* kProps[] = {"prop_plant", "prop_lamp", "prop_chair", "prop_clock", "prop_sofa", "prop_plant"};
+    const char* kProps[] = {"prop_plant", "prop_lamp", "prop_chair",
+                            "prop_clock", "prop_sofa", "prop_plant"};
     for (int n = 0; n < storeys; ++n) {
         std::vector<Span> taken = takenOn(map, n, 0.6f);
         int pick = seed + n * 2;
@@ -318,9 +348,12 @@ void HouseArt::dress(eng::Engine& engine, eng::GameObject& layoutRoot, const Hou
             eng::SpritePtr sp = paint.sprite(kProps[pick % 6]);
             if (!sp) continue;
             const float half = sp->size().x / 2;
-            if (c - half < innerL + 0.5f || c + half > innerR - 0.5f || !free(taken, c - half, c + half)) continue;
+            if (c - half < innerL + 0.5f || c + half > innerR - 0.5f ||
+                !free(taken, c - half, c + half))
+                continue;
             // A tall prop would hide a window.
-            if (sp->size().y > 1.6f && !free(windows[static_cast<size_t>(n)], c - half, c + half)) continue;
+            if (sp->size().y > 1.6f && !free(windows[static_cast<size_t>(n)], c - half, c + half))
+                continue;
             paint.place(props, sp, {c, HouseMap::storeyY(n)}, {1, 1}, kOrderProp);
             taken.push_back({c - half - 2, c + half + 2});
             ++pick;
