@@ -3,8 +3,7 @@
 namespace vastyn {
 
 void GameInterfaceSounds::onCreate() {
-    if (eng::GameObject* sounds = engine().find("Sounds"))
-        _soundsController = sounds->getComponent<SoundsController>();
+    _soundsController = engine().componentAt<SoundsController>("Sounds");
 }
 
 }  // namespace vastyn

@@ -25,9 +25,7 @@ void GameLaunch::onCreate() {
     eng::Engine& e = engine();
     makeIfMissing(e, "Data", prefData);
     makeIfMissing(e, "Sounds", prefSounds);
-    if (eng::GameObject* sounds = e.find("Sounds"))
-        if (auto* controller = sounds->getComponent<SoundsController>())
-            controller->PlayMusic(clipMusicMenu);
+    if (auto* controller = e.componentAt<SoundsController>("Sounds")) controller->PlayMusic(clipMusicMenu);
 }
 
 void GameLaunch::onStart() {

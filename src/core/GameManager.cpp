@@ -16,13 +16,7 @@ namespace vastyn {
 namespace {
 
 LoadScreenController* loadScreen(eng::Engine& e) {
-    eng::GameObject* o = e.find("Canvases/CanvasScreenLoading");
-    return o ? o->getComponent<LoadScreenController>() : nullptr;
-}
-
-SoundsController* sounds(eng::Engine& e) {
-    eng::GameObject* o = e.find("Sounds");
-    return o ? o->getComponent<SoundsController>() : nullptr;
+    return e.componentAt<LoadScreenController>("Canvases/CanvasScreenLoading");
 }
 
 void listen(eng::GameObject* o, const char* what, const eng::Component* owner,
@@ -94,7 +88,7 @@ eng::Sequence GameManager::DelayStartGame() {
     co_await eng::WaitForSeconds{kStartDelay};
     eng::GameObject* dataObject = engine().find("Data");
     Data* data = dataObject ? dataObject->getComponent<Data>() : nullptr;
-    if (SoundsController* s = sounds(engine()); s && data) s->PlayMusic(data->clipMusic);
+    if (SoundsController* s = engine().componentAt<SoundsController>("Sounds"); s && data) s->PlayMusic(data->clipMusic);
     eventStartGame.raise();
 }
 

@@ -5,8 +5,7 @@
 namespace vastyn {
 
 void GameSettingsController::onStart() {
-    if (eng::GameObject* sounds = engine().find("Sounds"))
-        _soundsController = sounds->getComponent<SoundsController>();
+    _soundsController = engine().componentAt<SoundsController>("Sounds");
     // The players keep the volumes the menu gave them; only the controls follow the saved values.
     if (scrollBarrSettingVolumeGeneral)
         scrollBarrSettingVolumeGeneral->setValue(GameData::volumeGeneral);

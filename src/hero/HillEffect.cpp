@@ -8,7 +8,7 @@ namespace vastyn {
 void HillEffect::onCreate() {
     _spriteRenderer = gameObject().getComponent<eng::SpriteRenderer>();
     if (_spriteRenderer) _spriteRenderer->setSprite(nullptr);
-    if (eng::GameObject* o = engine().find("Sounds")) _soundsController = o->getComponent<SoundsController>();
+    _soundsController = engine().componentAt<SoundsController>("Sounds");
     if (eng::GameObject* parent = gameObject().parent())
         if (auto* health = parent->getComponent<PlayerHealth>())
             health->eventDeathVastyn.subscribe(this, [this] { CloseHillEffect(); });

@@ -10,8 +10,7 @@
 namespace vastyn {
 
 void Player::onCreate() {
-    if (eng::GameObject* sounds = engine().find("Sounds"))
-        _soundsController = sounds->getComponent<SoundsController>();
+    _soundsController = engine().componentAt<SoundsController>("Sounds");
     eng::GameObject& self = gameObject();
     _rigid = self.getComponent<eng::Rigidbody2D>();
     _playerController = self.getComponent<PlayerController>();

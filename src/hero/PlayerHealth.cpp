@@ -9,7 +9,7 @@ namespace vastyn {
 
 void PlayerHealth::onCreate() {
     if (eng::GameObject* o = engine().find(kHealthBarrPath)) _uiHealthBarrController = o->getComponent<IHealthBarr>();
-    if (eng::GameObject* o = engine().find("Sounds")) _soundsController = o->getComponent<SoundsController>();
+    _soundsController = engine().componentAt<SoundsController>("Sounds");
 }
 
 void PlayerHealth::onEnable() { _currentHealth = health; }

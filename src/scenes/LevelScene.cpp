@@ -24,23 +24,17 @@
 namespace vastyn {
 namespace {
 
-template <class T>
-T* componentAt(eng::Engine& e, const char* path) {
-    eng::GameObject* o = e.find(path);
-    return o ? o->getComponent<T>() : nullptr;
-}
-
 void buildVolumePanel(eng::Engine& e) {
     eng::GameObject* panel = e.find("Canvases/CanvasPause/Volume");
     if (!panel) return;
     auto& settings = panel->addComponent<GameSettingsController>();
     settings.scrollBarrSettingVolumeMusic =
-        componentAt<eng::Slider>(e, "Canvases/CanvasPause/Volume/MusicSlider");
+        e.componentAt<eng::Slider>("Canvases/CanvasPause/Volume/MusicSlider");
     settings.scrollBarrSettingVolumeGeneral =
-        componentAt<eng::Slider>(e, "Canvases/CanvasPause/Volume/GeneralSlider");
-    settings.toggleMusic = componentAt<eng::Toggle>(e, "Canvases/CanvasPause/Volume/MusicToggle");
+        e.componentAt<eng::Slider>("Canvases/CanvasPause/Volume/GeneralSlider");
+    settings.toggleMusic = e.componentAt<eng::Toggle>("Canvases/CanvasPause/Volume/MusicToggle");
     settings.toggleGeneral =
-        componentAt<eng::Toggle>(e, "Canvases/CanvasPause/Volume/GeneralToggle");
+        e.componentAt<eng::Toggle>("Canvases/CanvasPause/Volume/GeneralToggle");
     GameSettingsController* s = &settings;
     if (settings.scrollBarrSettingVolumeMusic)
         settings.scrollBarrSettingVolumeMusic->onValueChanged.subscribe(
@@ -56,7 +50,7 @@ void buildVolumePanel(eng::Engine& e) {
 
 void clickSound(eng::Engine& e, const char* path, GameInterfaceSounds& sounds) {
     GameInterfaceSounds* gis = &sounds;
-    if (auto* b = componentAt<eng::Button>(e, path))
+    if (auto* b = e.componentAt<eng::Button>(path))
         b->onClick.subscribe(gis, [gis] {
             if (SoundsController* s = gis->soundsController()) s->PlayOneShot(gis->clipClick, 1);
         });

@@ -14,14 +14,10 @@ namespace vastyn {
 namespace {
 
 LoadScreenController* menuFader(eng::Engine& e) {
-    eng::GameObject* canvas = e.find("Main_Canvas");
-    return canvas ? canvas->getComponent<LoadScreenController>() : nullptr;
+    return e.componentAt<LoadScreenController>("Main_Canvas");
 }
 
-SoundsController* sounds(eng::Engine& e) {
-    eng::GameObject* o = e.find("Sounds");
-    return o ? o->getComponent<SoundsController>() : nullptr;
-}
+SoundsController* sounds(eng::Engine& e) { return e.componentAt<SoundsController>("Sounds"); }
 
 }  // namespace
 

@@ -88,6 +88,12 @@ public:
     void dontDestroyOnLoad(GameObject& obj);
     // By path from a root ("Canvases/CanvasPause"), inactive and persistent objects included.
     GameObject* find(std::string_view path) const;
+    // The component of type T on the object at `path`, or null.
+    template <class T>
+    T* componentAt(std::string_view path) const {
+        GameObject* o = find(path);
+        return o ? o->template getComponent<T>() : nullptr;
+    }
     template <class T>
     T* findComponent() const {
         for (auto* list : rootLists())
