@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace app {
 
@@ -18,15 +19,17 @@ void Options::printHelp() {
         "a PNG\n"
         "  --content-dir DIR   the designer's data files (default: $VASTYN_CONTENT_DIR, else the "
         "source tree's)\n"
-        "  --check-content     validate every file in the content folder, print each error, exit 1 "
+        "  --check-content     read and check every file the game loads, print each error, exit 1 "
         "if any\n"
-        "  --level N           start level N (from 0) directly, as the menu would\n"
-        "  --scene N           open scene N (0 menu, 1 results) right after the launch, for a look\n"
+        "  --level N           start level N (from 0) through the menu, live about 3.3 s in\n"
+        "  --scene N           open scene N (0 menu, 1 results) right after the launch, for a "
+        "look\n"
         "  --input FILE        play a script of timed input events (JSON)\n"
         "  --report FILE       write the game's state as JSON when the run ends\n"
         "  --demo              show the engine's toolkit demo scene instead of the game\n"
         "  --help              this text\n"
-        "In the window: F11 switches full screen.");
+        "A window needs a display; without one, use --headless.\n"
+        "In the window: F11 switches full screen and back.");
 }
 
 Options::Outcome Options::parse(int argc, char** argv, Options& o, std::string& error) {
@@ -116,6 +119,12 @@ Options::Outcome Options::parse(int argc, char** argv, Options& o, std::string& 
             error = "unknown option '" + a + "' (see --help)";
             return Outcome::Error;
         }
+    }
+    // --level starts from the menu (scene 0), as a player would.
+    if (o.level >= 0 && o.scene > 0) {
+        error = "--level starts its level from the menu; it cannot be combined with --scene " +
+                std::to_string(o.scene);
+        return Outcome::Error;
     }
     if (o.assetDir.empty()) {
         const char* env = std::getenv("VASTYN_ASSET_DIR");

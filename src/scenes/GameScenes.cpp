@@ -19,9 +19,7 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     set->content = SceneContent::load(options.contentDir);
     std::vector<std::string> errors;
     set->houseTuning = HouseTuning::load(options.contentDir / "tuning.json", "tuning.json", errors);
-    // The hero's tuning file is optional until the hero's content lands; its defaults stand in.
-    if (std::filesystem::exists(options.contentDir / "hero.json"))
-        set->heroTuning = HeroTuning::load(options.contentDir / "hero.json", "hero.json", errors);
+    set->heroTuning = HeroTuning::load(options.contentDir / "hero.json", "hero.json", errors);
     set->layouts = SceneTemplates::layouts(engine, options.contentDir, set->content.levels,
                                            set->houseTuning, errors);
     if (!errors.empty()) throw ContentError(std::move(errors));
@@ -37,10 +35,16 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
                          [set](eng::Engine& e) { LevelScene::build(e, *set); });
 }
 
-bool startLevel(eng::Engine& engine, int level) {
+bool startLevel(eng::Engine& engine, int level, std::string& error) {
     auto* start = engine.findComponent<MenuStartLevel>();
     if (!start) {
-        eng::Log::line("Level " + std::to_string(level) + " cannot start: the menu is not open");
+        error = "level " + std::to_string(level) + " cannot start: the menu is not open";
+        return false;
+    }
+    const int count = static_cast<int>(start->levels.size());
+    if (level < 0 || level >= count) {
+        error = "there is no level " + std::to_string(level) + "; levels run from 0 to " +
+                std::to_string(count - 1);
         return false;
     }
     return start->StartWhenShown(level);

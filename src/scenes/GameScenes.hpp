@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace eng {
 class Engine;
@@ -26,8 +27,8 @@ inline constexpr const char* kLevelSceneName = "_Scene_Game";
 void registerGameScenes(eng::Engine& engine, const GameOptions& options);
 
 // With the menu open: starts `level` (from 0) through the menu's own start
-// button, once the menu has faded in. False, with a log line naming the
-// level, when the menu is not open or there is no such level.
-bool startLevel(eng::Engine& engine, int level);
+// button, once the menu has faded in. False, with `error` saying why, when the
+// menu is not open or there is no such level.
+bool startLevel(eng::Engine& engine, int level, std::string& error);
 
 }  // namespace vastyn

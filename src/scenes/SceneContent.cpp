@@ -9,8 +9,29 @@ namespace {
 
 using Json = ContentReader::Json;
 
-void loadMenu(const std::filesystem::path& dir, SceneContent::Menu& menu,
-              std::vector<std::string>& errors) {
+// Every text key (or sprite) under `e`, named by its path.
+template <class Pick>
+void collect(const UiElement& e, const std::string& file, const std::string& parent, Pick pick,
+             std::vector<SceneContent::Use>& out) {
+    const std::string path = parent.empty() ? e.name : parent + "/" + e.name;
+    if (std::string name = pick(e); !name.empty()) out.push_back({name, file + " at " + path});
+    for (const UiElement& c : e.children) collect(c, file, path, pick, out);
+}
+
+template <class Pick>
+std::vector<SceneContent::Use> collectAll(const SceneContent& c, Pick pick) {
+    std::vector<SceneContent::Use> out;
+    collect(c.menu.canvas, "scenes/menu.json", "", pick, out);
+    collect(c.results.canvas, "scenes/results.json", "", pick, out);
+    for (const UiElement& canvas : c.level.canvases)
+        collect(canvas, "scenes/level.json", "", pick, out);
+    return out;
+}
+
+}  // namespace
+
+void SceneContent::readMenu(const std::filesystem::path& dir, SceneContent::Menu& menu,
+                            std::vector<std::string>& errors) {
     ContentReader r("scenes/menu.json", errors);
     auto doc = r.read(dir / "scenes" / "menu.json");
     if (!doc) return;
@@ -27,8 +48,8 @@ void loadMenu(const std::filesystem::path& dir, SceneContent::Menu& menu,
     UiLayout::require(r, menu.canvas, "Main_Canvas/MainMenu/PlayLevel", UiLayout::kButton);
 }
 
-void loadResults(const std::filesystem::path& dir, SceneContent::Results& results,
-                 std::vector<std::string>& errors) {
+void SceneContent::readResults(const std::filesystem::path& dir, SceneContent::Results& results,
+                               std::vector<std::string>& errors) {
     ContentReader r("scenes/results.json", errors);
     auto doc = r.read(dir / "scenes" / "results.json");
     if (!doc) return;
@@ -49,8 +70,8 @@ void loadResults(const std::filesystem::path& dir, SceneContent::Results& result
     UiLayout::require(r, c, "MainCanvas/MainMenu", UiLayout::kButton);
 }
 
-void loadLevel(const std::filesystem::path& dir, SceneContent::Level& level,
-               std::vector<std::string>& errors) {
+void SceneContent::readLevel(const std::filesystem::path& dir, SceneContent::Level& level,
+                             std::vector<std::string>& errors) {
     ContentReader r("scenes/level.json", errors);
     auto doc = r.read(dir / "scenes" / "level.json");
     if (!doc) return;
@@ -99,17 +120,25 @@ void loadLevel(const std::filesystem::path& dir, SceneContent::Level& level,
     UiLayout::require(r, root, "Canvases/CanvasScreenLoading", UiLayout::kCanvas);
 }
 
-}  // namespace
-
 SceneContent SceneContent::load(const std::filesystem::path& contentDir) {
     std::vector<std::string> errors;
     SceneContent content;
     content.levels = LevelList::load(contentDir, errors);
-    loadMenu(contentDir, content.menu, errors);
-    loadResults(contentDir, content.results, errors);
-    loadLevel(contentDir, content.level, errors);
+    readMenu(contentDir, content.menu, errors);
+    readResults(contentDir, content.results, errors);
+    readLevel(contentDir, content.level, errors);
     if (!errors.empty()) throw ContentError(std::move(errors));
     return content;
+}
+
+std::vector<SceneContent::Use> SceneContent::textKeys() const {
+    return collectAll(*this,
+                      [](const UiElement& e) { return e.text ? e.text->key : std::string(); });
+}
+
+std::vector<SceneContent::Use> SceneContent::sprites() const {
+    return collectAll(*this,
+                      [](const UiElement& e) { return e.image ? e.image->sprite : std::string(); });
 }
 
 }  // namespace vastyn
