@@ -251,8 +251,10 @@ TEST_F(GameDataTest, ADamagedFileMovesAsideBeforeTheDefaultsAreWritten) {
             eng::LogCapture log;
             c.load();
             ASSERT_EQ(log.lines().size(), 1u) << c.file;
-            EXPECT_THAT(log.lines()[0], AllOf(HasSubstr(std::string(c.file) + " is damaged"), HasSubstr("at offset 0x"),
-                                              HasSubstr("moved it aside to " + std::string(c.file) + ".corrupt")));
+            // The whole paths, so the player can find both.
+            const std::string at = (dir_.path() / c.file).string();
+            EXPECT_THAT(log.lines()[0], AllOf(HasSubstr(at + " is damaged"), HasSubstr("at offset 0x"),
+                                              HasSubstr("moved it aside to " + at + ".corrupt")));
             EXPECT_EQ(file(std::string(c.file) + ".corrupt"), damaged);
             EXPECT_EQ(file(c.file), reference("new-game", c.file)) << c.file;
         }
