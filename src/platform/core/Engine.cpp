@@ -147,7 +147,6 @@ std::unique_ptr<GameObject> Engine::cloneTree(const GameObject& src, GameObject*
     auto obj = std::make_unique<GameObject>(this, src.name_);
     obj->parent_ = parent;
     obj->transform_.localPos_ = src.transform_.localPos_;
-    obj->transform_.localEuler_ = src.transform_.localEuler_;
     obj->transform_.localRot_ = src.transform_.localRot_;
     obj->transform_.localScale_ = src.transform_.localScale_;
     obj->active_ = src.active_;

@@ -60,7 +60,7 @@ struct Mat3 {
     float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
     static Mat3 fromEuler(Vec3 deg);
-    // Angles in [0, 360).
+    // The canonical angles of this rotation, each in [0, 360), x within 90 of 0.
     Vec3 toEuler() const;
     Mat3 operator*(const Mat3& o) const;
     Vec3 operator*(Vec3 v) const {
