@@ -517,12 +517,16 @@ void Engine::frame(double realDelta) {
     t.time_ += t.delta_;
     scheduler_.setClocks(t.time_, t.realTime_, t.frame_);
 
+    // First frames run before any other callback of theirs. Components switched on
+    // mid-frame (a click, a contact, a sequence) get theirs at the next of these
+    // points, so their step, frame and late callbacks never come first.
     runPendingStarts();
 
     if (t.timeScale_ > 0) {
         t.accumulator_ += t.delta_;
         while (t.accumulator_ + 1e-7 >= t.fixedDelta_) {
             t.accumulator_ -= t.fixedDelta_;
+            runPendingStarts();
             t.inFixedStep_ = true;
             t.fixedTime_ += t.fixedDelta_;
             runList(fixedUpdates_, [](Component* c) { c->onFixedUpdate(); });
@@ -537,8 +541,10 @@ void Engine::frame(double realDelta) {
     }
 
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->processInput();
+    runPendingStarts();
     runList(updates_, [](Component* c) { c->onUpdate(); });
     scheduler_.resumeFrameWaits();
+    runPendingStarts();
     runList(lateUpdates_, [](Component* c) { c->onLateUpdate(); });
     if (pendingScene_ >= 0) doLoadScene(pendingScene_);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->render();
