@@ -529,6 +529,7 @@ void Engine::frame(double realDelta) {
             runPendingStarts();
             t.inFixedStep_ = true;
             t.fixedTime_ += t.fixedDelta_;
+            scheduler_.beginFixedStep();
             runList(fixedUpdates_, [](Component* c) { c->onFixedUpdate(); });
             for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(t.fixedDelta_);
             scheduler_.resumeFixedStepWaits();
