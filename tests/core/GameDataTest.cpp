@@ -52,6 +52,7 @@ protected:
 };
 
 TEST_F(GameDataTest, WithNoFileAtAllWritesANewGameAsTheReferenceSerializerDoes) {
+    VASTYN_NEEDS_TESTDATA();
     launch();
     EXPECT_EQ(GameData::levelVastyn, 1);
     EXPECT_EQ(GameData::nextLevel + GameData::countCoins + GameData::countDetails + GameData::experience +
@@ -70,6 +71,7 @@ TEST_F(GameDataTest, WithNoFileAtAllWritesANewGameAsTheReferenceSerializerDoes) 
 }
 
 TEST_F(GameDataTest, AnOlderProgressFileAloneIsDeletedForANewGame) {
+    VASTYN_NEEDS_TESTDATA();
     put("MySaveGameData.dat", reference("mid-game", "GameData.dat"));
     GameData::_LoadGame();
     EXPECT_FALSE(has("MySaveGameData.dat"));
@@ -78,6 +80,7 @@ TEST_F(GameDataTest, AnOlderProgressFileAloneIsDeletedForANewGame) {
 }
 
 TEST_F(GameDataTest, WithBothProgressFilesOnlyTheNewOneIsReadAndNothingWritten) {
+    VASTYN_NEEDS_TESTDATA();
     put("GameData.dat", reference("mid-game", "GameData.dat"));
     put("MySaveGameData.dat", {1, 2, 3});
     GameData::_LoadGame();
@@ -88,6 +91,7 @@ TEST_F(GameDataTest, WithBothProgressFilesOnlyTheNewOneIsReadAndNothingWritten) 
 }
 
 TEST_F(GameDataTest, ReadsTheReferenceStateAndWritesItBackByteForByte) {
+    VASTYN_NEEDS_TESTDATA();
     for (const char* set : kSets) {
         GameData::resetState();
         GameData::useDataDirectory(dir_.path());
@@ -109,6 +113,7 @@ TEST_F(GameDataTest, ReadsTheReferenceStateAndWritesItBackByteForByte) {
 }
 
 TEST_F(GameDataTest, AProgressFileWithoutTheBonusListLoadsWithAnEmptyOne) {
+    VASTYN_NEEDS_TESTDATA();
     auto r = eng::nrbf::NrbfReader::read(reference("mid-game", "GameData.dat"));
     ASSERT_TRUE(r.ok());
     auto& root = r.graph->at(r.graph->root()->index);
@@ -212,6 +217,7 @@ TEST_F(GameDataTest, ResetsDeleteTheirFileAndSayItExactly) {
 }
 
 TEST_F(GameDataTest, AWriteKilledBeforeItsRenameLeavesTheOldProgressReadable) {
+    VASTYN_NEEDS_TESTDATA();
     putReference("mid-game");
     launch();
     pid_t pid = fork();
@@ -233,6 +239,7 @@ TEST_F(GameDataTest, AWriteKilledBeforeItsRenameLeavesTheOldProgressReadable) {
 }
 
 TEST_F(GameDataTest, ADamagedFileMovesAsideBeforeTheDefaultsAreWritten) {
+    VASTYN_NEEDS_TESTDATA();
     struct Case {
         const char* file;
         void (*load)();
@@ -260,6 +267,7 @@ TEST_F(GameDataTest, ADamagedFileMovesAsideBeforeTheDefaultsAreWritten) {
 }
 
 TEST_F(GameDataTest, AReReadThatFailsKeepsTheStateInMemoryAndWritesNothing) {
+    VASTYN_NEEDS_TESTDATA();
     putReference("mid-game");
     launch();
     GameData::countCoins = 2000;  // progress of this session
@@ -280,6 +288,7 @@ TEST_F(GameDataTest, AReReadThatFailsKeepsTheStateInMemoryAndWritesNothing) {
 }
 
 TEST_F(GameDataTest, HostileFilesNeverOverwriteProgress) {
+    VASTYN_NEEDS_TESTDATA();
     const auto good = reference("mid-game", "GameData.dat");
     auto flipped = good;
     flipped[0x354] ^= 0x40;  // the levels list's record kind

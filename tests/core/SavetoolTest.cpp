@@ -31,6 +31,7 @@ Run savetool(const std::string& args) {
 std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
 TEST(Savetool, DumpsAFileInTheShapeOfExpectedJson) {
+    VASTYN_NEEDS_TESTDATA();
     auto run = savetool("dump " + quoted(kSaves / "mid-game" / "MySaveViewAds.dat"));
     ASSERT_EQ(run.code, 0) << run.out;
     std::ifstream in(kSaves / "mid-game" / "expected.json");
@@ -38,6 +39,7 @@ TEST(Savetool, DumpsAFileInTheShapeOfExpectedJson) {
 }
 
 TEST(Savetool, WritesTheFilesOfAnExpectedJson) {
+    VASTYN_NEEDS_TESTDATA();
     TempDir out;
     auto run = savetool("write " + quoted(kSaves / "mid-game" / "expected.json") + " " + quoted(out.path()));
     ASSERT_EQ(run.code, 0) << run.out;
@@ -45,6 +47,7 @@ TEST(Savetool, WritesTheFilesOfAnExpectedJson) {
 }
 
 TEST(Savetool, ChecksEachFileAsTheGameLoadsIt) {
+    VASTYN_NEEDS_TESTDATA();
     TempDir dir;
     writeBytes(dir / "GameData.dat", reference("mid-game", "GameData.dat"));
     auto views = reference("mid-game", "MySaveViewAds.dat");

@@ -7,6 +7,7 @@
 
 #include "platform/nrbf/NrbfReader.hpp"
 #include "platform/nrbf/NrbfWriter.hpp"
+#include "support/Testdata.hpp"
 
 namespace {
 
@@ -19,7 +20,7 @@ std::vector<std::uint8_t> readFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-const std::string kSaves = std::string(VASTYN_TESTDATA_DIR) + "/saves/";
+const std::string kSaves = (vtest::testdataDir() / "saves").string() + "/";
 const char* kReferenceFiles[] = {
     "new-game/GameData.dat", "new-game/MySaveDataSettings.dat", "new-game/MySaveViewAds.dat",
     "mid-game/GameData.dat", "mid-game/MySaveDataSettings.dat", "mid-game/MySaveViewAds.dat",
@@ -66,6 +67,7 @@ constexpr int kString = 1;
 Stream withRoot() { return std::move(Stream{}.header().library()); }
 
 TEST(NrbfReader, ReadsTheReferenceFilesAsRecords) {
+    VASTYN_NEEDS_TESTDATA();
     auto bytes = readFile(kSaves + "mid-game/MySaveViewAds.dat");
     auto r = NrbfReader::read(bytes);
     ASSERT_TRUE(r.ok()) << r.error.text();
@@ -88,6 +90,7 @@ TEST(NrbfReader, ReadsTheReferenceFilesAsRecords) {
 }
 
 TEST(NrbfWriter, WritesTheReferenceFilesBackByteForByte) {
+    VASTYN_NEEDS_TESTDATA();
     for (const char* name : kReferenceFiles) {
         auto bytes = readFile(kSaves + name);
         auto r = NrbfReader::read(bytes);
@@ -97,6 +100,7 @@ TEST(NrbfWriter, WritesTheReferenceFilesBackByteForByte) {
 }
 
 TEST(NrbfReader, EveryCutOfAFileIsAnErrorAtAnOffsetInsideIt) {
+    VASTYN_NEEDS_TESTDATA();
     for (const char* name : {"mid-game/GameData.dat", "mid-game/MySaveViewAds.dat"}) {
         const auto bytes = readFile(kSaves + name);
         for (std::size_t n = 0; n < bytes.size(); ++n) {
