@@ -14,6 +14,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/nrbf/NrbfReader.hpp"
 #include "platform/nrbf/NrbfWriter.hpp"
+#include "platform/services/Localization.hpp"
 
 namespace {
 
@@ -264,6 +265,33 @@ TEST_F(GameDataTest, ADamagedFileMovesAsideBeforeTheDefaultsAreWritten) {
             EXPECT_EQ(file(c.file), reference("new-game", c.file)) << c.file;
         }
     }
+}
+
+// A language that is not UTF-8 is read as the reference serializer reads it,
+// with U+FFFD for each bad sequence: the file still loads, the texts fall back
+// to EN as for any unknown language, and the settings are written back as held.
+TEST_F(GameDataTest, ASettingsLanguageThatIsNotUtf8LoadsAsReplacementCharacters) {
+    GameData::SaveDataSettings bad;
+    bad.dataLanguage = "\xFF\xFE\xC0";
+    bad.dataVolumeGeneral = 0.8f;
+    put("MySaveDataSettings.dat", SaveSerializer::write(bad));
+    eng::LogCapture log;
+    GameData::_LoadDataSettings();
+    const std::string replaced = "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD";
+    EXPECT_EQ(GameData::language, replaced);
+    EXPECT_EQ(GameData::volumeGeneral, 0.8f);
+    EXPECT_FALSE(has("MySaveDataSettings.dat.corrupt"));
+    EXPECT_TRUE(log.lines().empty());
+
+    eng::Localization strings;
+    strings.setTable("EN", {{"Level0", "Level 1"}});
+    strings.setLanguage(GameData::language);
+    EXPECT_EQ(strings.text("Level0"), "Level 1");
+
+    GameData::_SaveDataSettings();
+    auto back = SaveSerializer::readSaveDataSettings(file("MySaveDataSettings.dat"));
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.record->dataLanguage, replaced);
 }
 
 TEST_F(GameDataTest, AReReadThatFailsKeepsTheStateInMemoryAndWritesNothing) {
