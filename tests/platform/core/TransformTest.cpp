@@ -152,3 +152,30 @@ TEST(Transform, WorldAndLocalPoseRoundTripThroughParents) {
     b.setParent(nullptr, false);
     expectNear(b.transform().position(), b.transform().localPosition());
 }
+
+// Game code asks "has it arrived" with a squared distance below 9.9999994e-11
+// (a hundred-thousandth of a unit), not with the exact ==.
+TEST(Positions, AreTheSameWhenTheirSquaredDistanceIsBelowATenBillionth) {
+    using eng::Vec2;
+    const struct Case {
+        Vec3 a, b;
+        bool same;
+    } cases[] = {
+        {{3, 4, 0}, {3, 4, 0}, true},
+        {{3, 4, 0}, {3 + 9e-6f, 4, 0}, true},
+        {{3, 4, 0}, {3 + 1.1e-5f, 4, 0}, false},
+        {{0, 0, 0}, {7e-6f, 7e-6f, 0}, true},       // 9.8e-11
+        {{0, 0, 0}, {8e-6f, 8e-6f, 0}, false},      // 1.28e-10: each axis alone would pass
+        {{0, 0, 0}, {0, 0, 1.1e-5f}, false},        // z counts for three-dimensional positions
+        {{1000, 0, 0}, {1000.0001f, 0, 0}, false},  // the next float after 1000 is 6e-5 away
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.b.x << ", " << c.b.y << ", " << c.b.z);
+        EXPECT_EQ(Vec3::samePosition(c.a, c.b), c.same);
+        EXPECT_EQ(Vec3::samePosition(c.b, c.a), c.same);
+        if (c.a.z == 0 && c.b.z == 0) {
+            EXPECT_EQ(Vec2::samePosition(c.a.xy(), c.b.xy()), c.same);
+        }
+    }
+    EXPECT_NE((Vec3{3, 4, 0}), (Vec3{3 + 9e-6f, 4, 0})) << "== stays exact";
+}
