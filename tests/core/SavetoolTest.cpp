@@ -33,6 +33,7 @@ std::string quoted(const fs::path& p) {
 }
 
 TEST(Savetool, DumpsAFileInTheShapeOfExpectedJson) {
+    VASTYN_NEEDS_TESTDATA();
     auto run = savetool("dump " + quoted(kSaves / "mid-game" / "MySaveViewAds.dat"));
     ASSERT_EQ(run.code, 0) << run.out;
     std::ifstream in(kSaves / "mid-game" / "expected.json");
@@ -40,6 +41,7 @@ TEST(Savetool, DumpsAFileInTheShapeOfExpectedJson) {
 }
 
 TEST(Savetool, WritesTheFilesOfAnExpectedJson) {
+    VASTYN_NEEDS_TESTDATA();
     TempDir out;
     auto run = savetool("write " + quoted(kSaves / "mid-game" / "expected.json") + " " +
                         quoted(out.path()));
@@ -48,6 +50,7 @@ TEST(Savetool, WritesTheFilesOfAnExpectedJson) {
 }
 
 TEST(Savetool, ChecksEachFileAsTheGameLoadsIt) {
+    VASTYN_NEEDS_TESTDATA();
     TempDir dir;
     writeBytes(dir / "GameData.dat", reference("mid-game", "GameData.dat"));
     auto views = reference("mid-game", "MySaveViewAds.dat");
