@@ -13,6 +13,7 @@
 #include "devtools/StateReport.hpp"
 #include "hero/HeroActionsReport.hpp"
 #include "hero/HeroReport.hpp"
+#include "house/BookcasesReport.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/FramePacer.hpp"
 #include "platform/input/Input.hpp"
@@ -20,6 +21,7 @@
 #include "platform/services/PlatformStack.hpp"
 #include "scenes/ContentCheck.hpp"
 #include "scenes/GameScenes.hpp"
+#include "zombies/ZombiesReport.hpp"
 
 namespace {
 
@@ -71,6 +73,8 @@ int run(const app::Options& opt) {
     vastyn::StateReport report;
     report.addSection("hero", vastyn::heroReport);
     report.addSection("heroActions", vastyn::heroActionsReport);
+    report.addSection("bookcases", vastyn::bookcasesReport);
+    report.addSection("zombies", vastyn::zombiesReport);
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 

@@ -11,6 +11,7 @@
 #include "scenes/ResultsScene.hpp"
 #include "scenes/SceneSet.hpp"
 #include "scenes/SceneTemplates.hpp"
+#include "zombies/ZombieBuilder.hpp"
 
 namespace vastyn {
 
@@ -20,6 +21,9 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     std::vector<std::string> errors;
     set->houseTuning = HouseTuning::load(options.contentDir / "tuning.json", "tuning.json", errors);
     set->heroTuning = HeroTuning::load(options.contentDir / "hero.json", "hero.json", errors);
+    set->zombies =
+        ZombiesContent::load(options.contentDir / "zombies.json", "zombies.json", errors);
+    set->pools = PoolsTuning::load(options.contentDir / "tuning.json", "tuning.json", errors);
     set->layouts = SceneTemplates::layouts(engine, options.contentDir, set->content.levels,
                                            set->houseTuning, errors);
     if (!errors.empty()) throw ContentError(std::move(errors));
@@ -27,6 +31,9 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     set->prefData = &SceneTemplates::data(engine);
     set->prefSounds = &SceneTemplates::sounds(engine);
     set->prefLoadScreen = &SceneTemplates::loadScreen(engine);
+    const ZombieArt zombieArt = ZombieArt::fromServices(engine);
+    for (const ZombiesContent::Zombie& z : set->zombies.zombies)
+        ZombieBuilder::buildTemplate(engine, z, set->houseTuning, zombieArt);
 
     engine.registerScene(kMenuScene, "Menu", [set](eng::Engine& e) { MenuScene::build(e, *set); });
     engine.registerScene(kResultsScene, "Results",

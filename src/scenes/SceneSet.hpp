@@ -9,6 +9,8 @@
 #include "platform/core/Core.hpp"
 #include "scenes/SceneAssets.hpp"
 #include "scenes/SceneContent.hpp"
+#include "zombies/PoolsTuning.hpp"
+#include "zombies/ZombiesContent.hpp"
 
 namespace vastyn {
 
@@ -24,6 +26,9 @@ struct SceneSet {
     HeroTuning heroTuning;
     // One layout per level, by level number.
     std::vector<LoadLevelsData::LevelData> layouts;
+    // The zombies' templates are built from it, by type.
+    ZombiesContent zombies;
+    PoolsTuning pools;
 };
 
 }  // namespace vastyn
