@@ -12,6 +12,7 @@
 #include "devtools/InputScriptPlayer.hpp"
 #include "devtools/StateReport.hpp"
 #include "hero/HeroActionsReport.hpp"
+#include "hero/HeroAnimationReport.hpp"
 #include "hero/HeroReport.hpp"
 #include "house/HouseContentCheck.hpp"
 #include "scenes/GameScenes.hpp"
@@ -19,11 +20,15 @@
 #include "platform/input/Input.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/services/PlatformStack.hpp"
+#include "weapons/WeaponsContentCheck.hpp"
+#include "weapons/WeaponsReport.hpp"
 
 namespace {
 
 int checkContent(const app::Options& opt) {
     std::vector<std::string> errors = vastyn::checkHouseContent(opt.contentDir);
+    for (std::string& e : vastyn::checkWeaponContent(opt.contentDir, opt.assetDir))
+        errors.push_back(std::move(e));
     for (const auto& e : errors) std::printf("%s\n", e.c_str());
     if (errors.empty()) std::printf("vastyn: content in %s is sound\n", opt.contentDir.c_str());
     return errors.empty() ? 0 : 1;
@@ -55,6 +60,8 @@ int run(const app::Options& opt) {
     vastyn::StateReport report;
     report.addSection("hero", vastyn::heroReport);
     report.addSection("heroActions", vastyn::heroActionsReport);
+    report.addSection("weapons", vastyn::weaponsReport);
+    report.addSection("animation", vastyn::heroAnimationReport);
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 

@@ -11,6 +11,7 @@
 #include "scenes/ResultsScene.hpp"
 #include "scenes/SceneSet.hpp"
 #include "scenes/SceneTemplates.hpp"
+#include "weapons/WeaponsBuilder.hpp"
 
 namespace vastyn {
 
@@ -22,11 +23,13 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     // The hero's tuning file is optional until the hero's content lands; its defaults stand in.
     if (std::filesystem::exists(options.contentDir / "hero.json"))
         set->heroTuning = HeroTuning::load(options.contentDir / "hero.json", "hero.json", errors);
+    set->weapons =
+        WeaponsContent::load(options.contentDir / "weapons.json", "weapons.json", errors);
     set->layouts = SceneTemplates::layouts(engine, options.contentDir, set->content.levels,
                                            set->houseTuning, errors);
     if (!errors.empty()) throw ContentError(std::move(errors));
     set->assets = std::make_unique<SceneAssets>(engine);
-    set->prefData = &SceneTemplates::data(engine);
+    set->prefData = &SceneTemplates::data(engine, defaultWeaponTemplates(engine, set->weapons));
     set->prefSounds = &SceneTemplates::sounds(engine);
     set->prefLoadScreen = &SceneTemplates::loadScreen(engine);
 
