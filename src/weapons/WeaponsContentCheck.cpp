@@ -74,7 +74,8 @@ std::optional<size_t> needFrames(BuiltArt& art, const std::string& where, const 
     }
     if (*n < least) {
         errors.push_back(where + "." + key + " \"" + name + "\" has " + std::to_string(*n) +
-                         " frames; it needs at least " + std::to_string(least));
+                         (*n == 1 ? " frame" : " frames") + "; it needs at least " +
+                         std::to_string(least));
         return std::nullopt;
     }
     return n;
