@@ -7,9 +7,10 @@
 
 namespace vastyn {
 
-void SpritePlayerWeapon::onStart() {
+void SpritePlayerWeapon::onEnable() {
     if (!joystickAttack)
         joystickAttack = engine().componentAt<JoystickAttack>(controls::kAttackPanel);
+    onUpdate();
 }
 
 void SpritePlayerWeapon::remapRefs(eng::RefRemap& remap) {

@@ -16,7 +16,8 @@ public:
 
     // After the joystick has smoothed this frame's aim.
     int executionOrder() const override { return 10; }
-    void onStart() override;
+    // Shown as the aiming begins: posed at once, not a frame late along the last aim.
+    void onEnable() override;
     void onUpdate() override;
     void remapRefs(eng::RefRemap& remap) override;
 
