@@ -36,7 +36,7 @@ inline std::vector<eng::SpritePtr> frames(const std::string& name, int n) {
 }
 
 // One test weapon. Limited ones start empty with their reserve, as in a level.
-struct Spec {
+struct Kit {
     bool endless = false;
     int capacity = 30;
     int reserve = 90;
@@ -67,7 +67,7 @@ protected:
     ~WeaponsFixture() override { h->removeSystem(audio.get()); }
 
     // A weapon template for `slot` ("w<slot> ..." frames and sounds).
-    eng::GameObject& weaponTemplate(int slot, const Spec& s) {
+    eng::GameObject& weaponTemplate(int slot, const Kit& s) {
         const std::string w = "w" + std::to_string(slot);
         eng::GameObject& t = h->createTemplate("Test" + w);
         auto& m = t.addComponent<vastyn::Magazine>();
@@ -91,11 +91,11 @@ protected:
         return t;
     }
 
-    // The hero at `at` carrying one weapon per spec, in slot order; the
+    // The hero at `at` carrying one weapon per kit, in slot order; the
     // weapon set made before the hero or after him.
-    void arm(const std::vector<Spec>& specs, bool weaponsFirst = false, Vec2 at = {0, 0}) {
-        for (size_t i = 0; i < specs.size(); ++i)
-            data->prefabsWeapons.emplace_back(&weaponTemplate(static_cast<int>(i), specs[i]));
+    void arm(const std::vector<Kit>& kits, bool weaponsFirst = false, Vec2 at = {0, 0}) {
+        for (size_t i = 0; i < kits.size(); ++i)
+            data->prefabsWeapons.emplace_back(&weaponTemplate(static_cast<int>(i), kits[i]));
         if (weaponsFirst) makeWeaponSet();
         eng::GameObject& tpl = vastyn::buildHeroTemplate(h.engine(), tuning, {});
         vastyn::addHeroActions(h.engine(), tpl);
