@@ -246,6 +246,15 @@ eng::Sequence PlayerAnimation::BodyManager() {
 
 void PlayerAnimation::StartManagerBody() {
     stopSequence(_bodyManager);
+    // While the player aims the weapon's arms are drawn: a move that ends
+    // mid-aim hands the body back to its pose without arms; the end of the
+    // aiming starts the manager.
+    if (JoystickAttack* j = _joystickAttack.get(); j && j->aiming()) {
+        StopAnimBody();
+        setBody(spriteStaticBody);
+        _body = Body::Aim;
+        return;
+    }
     _bodyManager = startSequence(BodyManager());
 }
 

@@ -98,6 +98,18 @@ TEST_F(Animation, TheMovesShowTheirFramesWithoutLegsAndHandTheHeroBackStanding) 
     }
 }
 
+TEST_F(Animation, AMoveEndingWhileHeAimsLeavesTheBodyWithoutItsOwnArms) {
+    aim();
+    action->Somersault();
+    EXPECT_EQ(bodyFrame(), "somersault 0");
+    ASSERT_TRUE(until([&] { return !locked(); }, 100, "the end of the roll"));
+    EXPECT_TRUE(hand().activeInHierarchy());
+    EXPECT_EQ(bodyFrame(), "aim body");
+    EXPECT_EQ(legsFrame(), "legs idle");
+    stopAiming();
+    EXPECT_EQ(bodyFrame(), "w0 idle 0");
+}
+
 TEST_F(Animation, ASomersaultCutShortPutsBackTheStandingCycle) {
     action->Somersault();
     h.frames(5);
