@@ -12,6 +12,7 @@
 #include "devtools/InputScriptPlayer.hpp"
 #include "devtools/StateReport.hpp"
 #include "hero/HeroActionsReport.hpp"
+#include "hero/HeroAnimationReport.hpp"
 #include "hero/HeroReport.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/FramePacer.hpp"
@@ -20,6 +21,7 @@
 #include "platform/services/PlatformStack.hpp"
 #include "scenes/ContentCheck.hpp"
 #include "scenes/GameScenes.hpp"
+#include "weapons/WeaponsReport.hpp"
 
 namespace {
 
@@ -71,6 +73,8 @@ int run(const app::Options& opt) {
     vastyn::StateReport report;
     report.addSection("hero", vastyn::heroReport);
     report.addSection("heroActions", vastyn::heroActionsReport);
+    report.addSection("weapons", vastyn::weaponsReport);
+    report.addSection("animation", vastyn::heroAnimationReport);
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 

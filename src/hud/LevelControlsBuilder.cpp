@@ -149,9 +149,10 @@ LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel,
 const char* desktopBindingsText() {
     return "Keyboard and mouse: A/D or Left/Right run, W/S or Up/Down choose stairs up or down, "
            "hold the left mouse button to aim at the pointer and fire, E action, Space somersault, "
-           "Escape pause.\n"
+           "Q or Tab next weapon, Z previous weapon, R reload, Escape pause.\n"
            "Controller: left stick runs and chooses stairs, right stick aims, right trigger fires, "
-           "A action, B somersault, Start pause.";
+           "A action, B somersault, right shoulder next weapon, Y previous weapon, X reload, "
+           "Start pause.";
 }
 
 }  // namespace vastyn

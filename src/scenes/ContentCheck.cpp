@@ -11,6 +11,7 @@
 #include "platform/render/Atlas.hpp"
 #include "platform/services/Localization.hpp"
 #include "scenes/SceneContent.hpp"
+#include "weapons/WeaponsContentCheck.hpp"
 
 namespace vastyn {
 namespace {
@@ -69,6 +70,14 @@ void readHouse(Loaded& l, const fs::path& file, const std::string& name) {
     checkHouse(file, name, l.houseTuning, l.report.errors);
 }
 
+// The weapons are checked against the built art and sounds, and with the hero's
+// frames that drive them; a fault of hero.json its own row found is not repeated.
+void readWeapons(Loaded& l, const fs::path&, const std::string&) {
+    for (std::string& e : checkWeaponContent(l.options.contentDir, l.options.assetDir))
+        if (std::find(l.report.errors.begin(), l.report.errors.end(), e) == l.report.errors.end())
+            l.report.errors.push_back(std::move(e));
+}
+
 void readAtlas(Loaded& l, const fs::path& file, const std::string&) {
     try {
         l.atlases[file.stem().string()] = eng::Atlas::load(file);
@@ -98,6 +107,7 @@ constexpr ContentFile kFiles[] = {
     {"scenes/results.json", Root::Content, readResults},
     {"scenes/level.json", Root::Content, readLevelScene},
     {"houses/*.tmj", Root::Content, readHouse},
+    {"weapons.json", Root::Content, readWeapons},
     {"art/*.json", Root::Assets, readAtlas},
 };
 

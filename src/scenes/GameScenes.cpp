@@ -11,6 +11,7 @@
 #include "scenes/ResultsScene.hpp"
 #include "scenes/SceneSet.hpp"
 #include "scenes/SceneTemplates.hpp"
+#include "weapons/WeaponsBuilder.hpp"
 
 namespace vastyn {
 
@@ -20,11 +21,13 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     std::vector<std::string> errors;
     set->houseTuning = HouseTuning::load(options.contentDir / "tuning.json", "tuning.json", errors);
     set->heroTuning = HeroTuning::load(options.contentDir / "hero.json", "hero.json", errors);
+    set->weapons =
+        WeaponsContent::load(options.contentDir / "weapons.json", "weapons.json", errors);
     set->layouts = SceneTemplates::layouts(engine, options.contentDir, set->content.levels,
                                            set->houseTuning, errors);
     if (!errors.empty()) throw ContentError(std::move(errors));
     set->assets = std::make_unique<SceneAssets>(engine);
-    set->prefData = &SceneTemplates::data(engine);
+    set->prefData = &SceneTemplates::data(engine, defaultWeaponTemplates(engine, set->weapons));
     set->prefSounds = &SceneTemplates::sounds(engine);
     set->prefLoadScreen = &SceneTemplates::loadScreen(engine);
 

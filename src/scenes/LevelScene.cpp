@@ -8,7 +8,9 @@
 #include "core/LoadScreenController.hpp"
 #include "core/MoveCameraUnscaledTime.hpp"
 #include "hero/HeroActionsBuilder.hpp"
+#include "hero/HeroAnimationBuilder.hpp"
 #include "hero/HeroBuilder.hpp"
+#include "hud/JoystickAttack.hpp"
 #include "hud/LevelControlsBuilder.hpp"
 #include "house/ManagerPlatforms.hpp"
 #include "house/ManagerStairs.hpp"
@@ -20,6 +22,8 @@
 #include "scenes/HeroStartPlatform.hpp"
 #include "scenes/SceneSet.hpp"
 #include "scenes/UiLayout.hpp"
+#include "weapons/ManagerWeapons.hpp"
+#include "weapons/WeaponsBuilder.hpp"
 
 namespace vastyn {
 namespace {
@@ -75,8 +79,11 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
 
     engine.createObject("STATIC");
     engine.createObject("DYNAMIC");
-    buildHero(engine, set.heroTuning, set.houseTuning,
-              [&engine](eng::GameObject& player) { addHeroActions(engine, player); });
+    buildHero(engine, set.heroTuning, set.houseTuning, [&engine, &set](eng::GameObject& player) {
+        addHeroActions(engine, player);
+        addHeroAnimation(engine, player, set.heroTuning.animation);
+        addHeroWeaponPoint(player);
+    });
 
     eng::GameObject& camera = engine.createObject("Main Camera");
     camera.setTag("MainCamera");
@@ -95,8 +102,9 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     if (eng::GameObject* loading = engine.find("Canvases/CanvasScreenLoading"))
         loading->addComponent<LoadScreenController>().prefLoadScreen = set.prefLoadScreen;
     buildVolumePanel(engine);
+    ManagerWeapons& weapons = buildWeaponSet(engine, set.weapons);
     if (eng::GameObject* panel = engine.find("Canvases/CanvasPanel"))
-        buildControls(engine, *panel, set.heroTuning.controls);
+        buildControls(engine, *panel, set.heroTuning.controls).attack->managerWeapons = &weapons;
     // Desktop players look for their keys where the game pauses.
     if (eng::GameObject* pause = engine.find("Canvases/CanvasPause")) {
         eng::GameObject& help = pause->createChild("Bindings");

@@ -9,6 +9,7 @@
 #include "platform/core/Core.hpp"
 #include "scenes/SceneAssets.hpp"
 #include "scenes/SceneContent.hpp"
+#include "weapons/WeaponsContent.hpp"
 
 namespace vastyn {
 
@@ -22,6 +23,7 @@ struct SceneSet {
     eng::Ref<eng::GameObject> prefLoadScreen;
     HouseTuning houseTuning;
     HeroTuning heroTuning;
+    WeaponsContent weapons;
     // One layout per level, by level number.
     std::vector<LoadLevelsData::LevelData> layouts;
 };

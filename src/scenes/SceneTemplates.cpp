@@ -11,9 +11,10 @@
 
 namespace vastyn {
 
-eng::GameObject& SceneTemplates::data(eng::Engine& engine) {
+eng::GameObject& SceneTemplates::data(eng::Engine& engine,
+                                      std::vector<eng::Ref<eng::GameObject>> prefabsWeapons) {
     eng::GameObject& t = engine.createTemplate("Data");
-    t.addComponent<Data>();
+    t.addComponent<Data>().prefabsWeapons = std::move(prefabsWeapons);
     t.addComponent<DataEndGame>();
     return t;
 }

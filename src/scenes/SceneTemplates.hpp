@@ -14,8 +14,10 @@ namespace vastyn {
 // The templates that outlive every scene.
 class SceneTemplates {
 public:
-    // `Data`: the hand-over records.
-    static eng::GameObject& data(eng::Engine& engine);
+    // `Data`: the hand-over records, the weapon of each slot already chosen
+    // (`prefabsWeapons`) until the workshop chooses.
+    static eng::GameObject& data(eng::Engine& engine,
+                                 std::vector<eng::Ref<eng::GameObject>> prefabsWeapons = {});
     // `Sounds`: the sound controller and its players "General" and "Music".
     static eng::GameObject& sounds(eng::Engine& engine);
     // The fader's full-screen image.

@@ -11,7 +11,8 @@ enum class InputAction {
     StairsDown,
     Action,  // the context action (ladder, pit, bookcase)
     Somersault,
-    SwitchWeapon,
+    SwitchWeapon,    // the next weapon
+    PreviousWeapon,  // no on-screen button
     Reload,
     MedKit,
     Back,  // pause, or back out of a menu

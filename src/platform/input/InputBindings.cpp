@@ -12,7 +12,8 @@ InputBindings InputBindings::defaults() {
     b[A::StairsDown] = {{Key::S, Key::Down}, {G::DpadDown}};
     b[A::Action] = {{Key::E}, {G::X}};
     b[A::Somersault] = {{Key::Space}, {G::A}};
-    b[A::SwitchWeapon] = {{Key::Q, Key::Tab}, {G::Y, G::RightShoulder}};
+    b[A::SwitchWeapon] = {{Key::Q, Key::Tab}, {G::RightShoulder}};
+    b[A::PreviousWeapon] = {{Key::Z}, {G::Y}};
     b[A::Reload] = {{Key::R}, {G::B}};
     b[A::MedKit] = {{Key::H}, {G::LeftShoulder}};
     b[A::Back] = {{Key::Escape, Key::AppBack}, {G::Start, G::Back}};
