@@ -24,7 +24,8 @@ struct InputBindings {
     // the phone's back key) pause and back. Controller: left stick or d-pad to
     // run and choose stairs, right stick to aim and fire, X action, A
     // somersault, Y or right shoulder switch, B reload, left shoulder med kit,
-    // Start or Back pause.
+    // Start or Back pause. Menus: arrows or d-pad move the focus, Enter
+    // (keypad too) or A presses, Escape or B goes back.
     static InputBindings defaults();
 };
 
