@@ -8,17 +8,20 @@
 #include "app/DemoScene.hpp"
 #include "app/Options.hpp"
 #include "core/GameData.hpp"
+#include "core/ProgressReport.hpp"
+#include "core/TutorialReport.hpp"
 #include "devtools/InputScript.hpp"
 #include "devtools/InputScriptPlayer.hpp"
 #include "devtools/StateReport.hpp"
 #include "hero/HeroActionsReport.hpp"
 #include "hero/HeroReport.hpp"
 #include "house/HouseContentCheck.hpp"
-#include "scenes/GameScenes.hpp"
+#include "menu/MenuReport.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/services/PlatformStack.hpp"
+#include "scenes/GameScenes.hpp"
 
 namespace {
 
@@ -41,6 +44,7 @@ int run(const app::Options& opt) {
     pc.stringsDir = std::filesystem::path(opt.contentDir) / "strings";
     pc.storage = true;
     pc.dataDir = opt.dataDir;
+    pc.language = opt.language;
     // Installed before the platform, so each entry lands in the frame it is due.
     if (!opt.inputScript.empty()) {
         std::string err;
@@ -55,6 +59,9 @@ int run(const app::Options& opt) {
     vastyn::StateReport report;
     report.addSection("hero", vastyn::heroReport);
     report.addSection("heroActions", vastyn::heroActionsReport);
+    report.addSection("menu", vastyn::menuReport);
+    report.addSection("tutorial", vastyn::tutorialReport);
+    report.addSection("progress", vastyn::progressReport);
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 
@@ -68,7 +75,7 @@ int run(const app::Options& opt) {
         engine.loadSceneNow(vastyn::kMenuScene);
         // The menu's launch makes the persistent objects the other scenes read.
         if (opt.scene > 0) engine.loadSceneNow(opt.scene);
-        if (opt.level >= 0 && !vastyn::startLevel(engine, opt.level)) {
+        if (opt.level >= 0 && !vastyn::startLevel(engine, opt.level, !opt.noTutorial)) {
             std::fprintf(stderr, "vastyn: there is no level %d\n", opt.level);
             return 2;
         }

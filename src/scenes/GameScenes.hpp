@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "menu/MenuPaths.hpp"
+
 namespace eng {
 class Engine;
 }
@@ -16,7 +18,7 @@ struct GameOptions {
 inline constexpr int kMenuScene = 0;
 inline constexpr int kResultsScene = 1;
 inline constexpr int kLevelScene = 2;
-inline constexpr const char* kLevelSceneName = "_Scene_Game";
+inline constexpr const char* kLevelSceneName = menu::kLevelSceneName;
 
 // Reads the scene data and the houses, makes the templates that live for the
 // whole process (the persistent Data and Sounds, the fader, every level's
@@ -25,9 +27,10 @@ inline constexpr const char* kLevelSceneName = "_Scene_Game";
 // every file and value at fault.
 void registerGameScenes(eng::Engine& engine, const GameOptions& options);
 
-// With the menu open: starts `level` (from 0) through the menu's own start
-// button, once the menu has faded in. False, with a log line naming the
-// level, when the menu is not open or there is no such level.
-bool startLevel(eng::Engine& engine, int level);
+// With the menu open: once it has faded in, shows `level` (from 0) on the
+// main page and presses play, locked levels too; without `tutorial` the level
+// is handed over without its first-play slides. False, with a log line
+// naming the level, when the menu is not open or there is no such level.
+bool startLevel(eng::Engine& engine, int level, bool tutorial = true);
 
 }  // namespace vastyn

@@ -7,13 +7,15 @@
 #include "core/LoadLevelsData.hpp"
 #include "core/LoadScreenController.hpp"
 #include "core/MoveCameraUnscaledTime.hpp"
+#include "core/TutorialScreenShots.hpp"
 #include "hero/HeroActionsBuilder.hpp"
 #include "hero/HeroBuilder.hpp"
-#include "hud/LevelControlsBuilder.hpp"
 #include "house/ManagerPlatforms.hpp"
 #include "house/ManagerStairs.hpp"
+#include "hud/LevelControlsBuilder.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/FocusScope.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/BackKeyToPause.hpp"
@@ -72,6 +74,14 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     game.addComponent<HeroStartPlatform>();
     game.addComponent<GameManager>();
     game.addComponent<BackKeyToPause>();
+    auto& tutorial = game.addComponent<TutorialScreenShots>();
+    tutorial.prefImage = set.prefTutorialImage;
+    tutorial.interval = c.tutorial.interval;
+    for (const SceneContent::Tutorial::Slide& slide : c.tutorial.slides) {
+        tutorial.spritesTutorial.push_back(assets.sprite(slide.sprite));
+        tutorial.captionsTutorial.push_back(slide.caption.empty() ? std::string()
+                                                                  : assets.text(slide.caption));
+    }
 
     engine.createObject("STATIC");
     engine.createObject("DYNAMIC");
@@ -107,6 +117,11 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
         text.setWrap(true);
         text.setColor({0.85f, 0.8f, 0.7f, 1});
     }
+    // Keys and controllers move through the pause panel while it is open; Escape
+    // and Start stay the pause button's (BackKeyToPause).
+    if (eng::GameObject* pause = engine.find("Canvases/CanvasPause"))
+        pause->addComponent<eng::FocusScope>().firstSelected =
+            engine.find("Canvases/CanvasPause/Play");
     for (const char* b : {"Canvases/CanvasPanel/Pause", "Canvases/CanvasPause/Play",
                           "Canvases/CanvasPause/Restart", "Canvases/CanvasPause/MainMenu"})
         clickSound(engine, b, sounds);

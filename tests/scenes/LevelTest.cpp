@@ -60,22 +60,18 @@ TEST_F(GameTest, EveryLevelHasItsLayoutAndHeroInPlaceBeforeAnyFirstFrame) {
 }
 
 TEST_F(GameTest, TheRunStartsFourAndAHalfSecondsAfterTheFirstFrameWithTheLevelMusic) {
-    for (bool tutorial : {false, true}) {
-        SCOPED_TRACE(tutorial ? "tutorial asked for, none in the level yet" : "no tutorial");
-        data().tutorial = tutorial;
-        data().clipMusic = std::make_shared<eng::AudioClip>("music_level_b", 0.0);
-        h->loadSceneNow(kLevelScene);
-        auto raisedAt = std::make_shared<std::vector<double>>();
-        game().eventStartGame.subscribe(
-            [this, raisedAt] { raisedAt->push_back(e().time().time()); });
-        h.frame();
-        const double first = e().time().time();
-        h.seconds(6);
-        ASSERT_EQ(raisedAt->size(), 1u);
-        EXPECT_NEAR(raisedAt->front() - first, 4.5, h.frameDelta() + 1e-6);
-        EXPECT_EQ(sounds().audioSourceMusic()->clip()->name(), "music_level_b");
-        EXPECT_TRUE(sounds().audioSourceMusic()->isPlaying());
-    }
+    data().tutorial = false;
+    data().clipMusic = std::make_shared<eng::AudioClip>("music_level_b", 0.0);
+    h->loadSceneNow(kLevelScene);
+    auto raisedAt = std::make_shared<std::vector<double>>();
+    game().eventStartGame.subscribe([this, raisedAt] { raisedAt->push_back(e().time().time()); });
+    h.frame();
+    const double first = e().time().time();
+    h.seconds(6);
+    ASSERT_EQ(raisedAt->size(), 1u);
+    EXPECT_NEAR(raisedAt->front() - first, 4.5, h.frameDelta() + 1e-6);
+    EXPECT_EQ(sounds().audioSourceMusic()->clip()->name(), "music_level_b");
+    EXPECT_TRUE(sounds().audioSourceMusic()->isPlaying());
 }
 
 TEST_F(GameTest, PauseAndResumeByFingerAndByTheBackKeyWriteTheSettings) {
