@@ -35,6 +35,7 @@ struct UiElement {
         int fontSize = 36;
         eng::TextAlign align = eng::TextAlign::MiddleCenter;
         eng::Color color;
+        bool wrap = true;  // off: one line, running past the rect (counters)
     };
     struct Toggle {
         std::string graphic;  // the child shown while on

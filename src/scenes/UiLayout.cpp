@@ -96,7 +96,7 @@ UiElement UiLayout::parse(ContentReader& r, const Json& j, const std::string& wh
         UiElement::Text t;
         if (r.isObject(j["text"], w)) {
             const Json& o = j["text"];
-            r.onlyKeys(o, {"key", "value", "fontSize", "align", "color"}, w);
+            r.onlyKeys(o, {"key", "value", "fontSize", "align", "color", "wrap"}, w);
             t.key = r.string(o, "key", w, false);
             t.value = r.string(o, "value", w, false);
             if (!t.key.empty() && !t.value.empty())
@@ -108,6 +108,7 @@ UiElement UiLayout::parse(ContentReader& r, const Json& j, const std::string& wh
             else
                 r.error(ContentReader::join(w, "align"), "unknown alignment \"" + align + "\"");
             t.color = r.color(o, "color", w, t.color);
+            t.wrap = r.boolean(o, "wrap", w, t.wrap);
         }
         e.text = t;
     }
@@ -202,6 +203,7 @@ eng::GameObject& UiLayout::build(eng::Engine& engine, const UiElement& e, eng::G
         auto& t = o.addComponent<eng::Text>(shown, e.text->fontSize);
         t.setAlignment(e.text->align);
         t.setColor(e.text->color);
+        t.setWrap(e.text->wrap);
     }
     for (const UiElement& c : e.children) build(engine, c, &o, assets);
     if (e.button) o.addComponent<eng::Button>();

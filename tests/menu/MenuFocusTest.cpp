@@ -96,7 +96,11 @@ TEST_F(MenuFocusTest, TheFocusWaitsForTheFadeStartsOnPlayAndReachesEveryControlO
 TEST_F(MenuFocusTest, EnterPlaysTheShownLevelOnceAndTheReportTellsWhatIsShown) {
     openMenu();
     h.frame();
-    ASSERT_TRUE(stack.focus->setFocus(e().find("Main_Canvas/MainMenu/ArrowRight")));
+    pressKey(eng::Key::Down);
+    EXPECT_EQ(focus(), "Main_Canvas/Navigation/Workshop") << "the row below Play";
+    pressKey(eng::Key::Up);
+    pressKey(eng::Key::Right);
+    ASSERT_EQ(focus(), "Main_Canvas/MainMenu/ArrowRight") << "beside the picture, not the row below";
     pressKey(eng::Key::Return);
     nlohmann::json r = vastyn::menuReport(e());
     EXPECT_EQ(r["page"], "MainMenu");

@@ -32,6 +32,27 @@ bool isWithin(const GameObject* o, const GameObject& ancestor) {
     return false;
 }
 
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    Vec2 centre() const { return {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f}; }
+};
+
+// The control's rect on screen, as drawn.
+Box boxOf(const GameObject& obj) {
+    const auto* rect = obj.getComponent<RectTransform>();
+    if (!rect) return {};
+    Vec3 c[4];
+    rect->screenCorners(c);
+    Box b{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (const Vec3& p : c) {
+        b.x0 = std::min(b.x0, p.x);
+        b.y0 = std::min(b.y0, p.y);
+        b.x1 = std::max(b.x1, p.x);
+        b.y1 = std::max(b.y1, p.y);
+    }
+    return b;
+}
+
 int canvasOrderOf(const GameObject& obj) {
     const Canvas* c = obj.getComponentInParent<Canvas>();
     return c ? c->sortingOrder() : std::numeric_limits<int>::min();
@@ -227,29 +248,43 @@ void FocusNavigator::move(Dir dir) {
             slider->step(dir == Dir::Left ? -kSliderStep : kSliderStep);
             return;
         }
-    Vec2 p;
-    centreOf(*from, p);
+    const Box cur = boxOf(*from);
     const Vec2 d = dir == Dir::Up     ? Vec2{0, 1}
                    : dir == Dir::Down ? Vec2{0, -1}
                    : dir == Dir::Left ? Vec2{-1, 0}
                                       : Vec2{1, 0};
     collectCandidates();
+    // First what lies wholly beyond the control's edge that way, by the gap to
+    // it plus twice how far it sits aside; only when there is none, whatever
+    // has its centre that way.
     GameObject* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
-    for (GameObject* o : candidates_) {
-        if (o == from) continue;
-        Vec2 c;
-        centreOf(*o, c);
-        const Vec2 v = c - p;
-        const float along = v.x * d.x + v.y * d.y;
-        if (along <= 1.0f) continue;
-        const float across = std::fabs(v.x * d.y - v.y * d.x);
-        // What lies straight ahead wins over what is nearer but off to the side.
-        const float score = along + 2.0f * across;
-        if (score < bestScore) {
-            best = o;
-            bestScore = score;
+    for (bool beyond : {true, false}) {
+        for (GameObject* o : candidates_) {
+            if (o == from) continue;
+            const Box c = boxOf(*o);
+            float along = 0, across = 0;
+            if (beyond) {
+                along = dir == Dir::Right  ? c.x0 - cur.x1
+                        : dir == Dir::Left ? cur.x0 - c.x1
+                        : dir == Dir::Up   ? c.y0 - cur.y1
+                                           : cur.y0 - c.y1;
+                if (along < -1.0f) continue;
+                across = d.x != 0 ? std::max({0.0f, c.y0 - cur.y1, cur.y0 - c.y1})
+                                  : std::max({0.0f, c.x0 - cur.x1, cur.x0 - c.x1});
+            } else {
+                const Vec2 v = c.centre() - cur.centre();
+                along = v.x * d.x + v.y * d.y;
+                if (along <= 1.0f) continue;
+                across = std::fabs(v.x * d.y - v.y * d.x);
+            }
+            const float score = std::max(along, 0.0f) + 2.0f * across;
+            if (score < bestScore) {
+                best = o;
+                bestScore = score;
+            }
         }
+        if (best) break;
     }
     if (best) focusOn(best);
 }
