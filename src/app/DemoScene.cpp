@@ -247,6 +247,10 @@ void buildUi(eng::Engine& e, eng::Assets& assets, eng::Localization& strings) {
 
 }  // namespace
 
+std::vector<std::string> DemoScene::textKeys() {
+    return {"DemoTitle", "DemoSubtitle", "DemoFill", "DemoButton", "DemoClicks", "Level0"};
+}
+
 void DemoScene::build(eng::Engine& engine) {
     auto* assets = engine.service<eng::Assets>();
     auto* strings = engine.service<eng::Localization>();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace eng {
 class Engine;
 }
@@ -13,6 +16,8 @@ namespace app {
 class DemoScene {
 public:
     static void build(eng::Engine& engine);
+    // The string-table keys it shows, for --check-content.
+    static std::vector<std::string> textKeys();
 };
 
 }  // namespace app

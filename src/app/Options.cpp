@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace app {
 
@@ -19,10 +20,11 @@ void Options::printHelp() {
         "a PNG\n"
         "  --content-dir DIR   the designer's data files (default: $VASTYN_CONTENT_DIR, else the "
         "source tree's)\n"
-        "  --check-content     validate every file in the content folder, print each error, exit 1 "
+        "  --check-content     read and check every file the game loads, print each error, exit 1 "
         "if any\n"
         "  --level N           start level N (from 0) through the menu's play button, locked or "
-        "not\n"
+        "not;\n"
+        "                      live about 3.3 s in (after the slides on level 0's first start)\n"
         "  --no-tutorial       with --level: hand the level over without its first-play slides\n"
         "  --language CODE     the texts' language for this run (EN, RU); default: the system's\n"
         "  --scene N           open scene N (0 menu, 1 results) right after the launch, for a "
@@ -31,7 +33,8 @@ void Options::printHelp() {
         "  --report FILE       write the game's state as JSON when the run ends\n"
         "  --demo              show the engine's toolkit demo scene instead of the game\n"
         "  --help              this text\n"
-        "In the window: F11 switches full screen.");
+        "A window needs a display; without one, use --headless.\n"
+        "In the window: F11 switches full screen and back.");
 }
 
 Options::Outcome Options::parse(int argc, char** argv, Options& o, std::string& error) {
@@ -133,6 +136,12 @@ Options::Outcome Options::parse(int argc, char** argv, Options& o, std::string& 
             error = "unknown option '" + a + "' (see --help)";
             return Outcome::Error;
         }
+    }
+    // --level starts from the menu (scene 0), as a player would.
+    if (o.level >= 0 && o.scene > 0) {
+        error = "--level starts its level from the menu; it cannot be combined with --scene " +
+                std::to_string(o.scene);
+        return Outcome::Error;
     }
     if (o.assetDir.empty()) {
         const char* env = std::getenv("VASTYN_ASSET_DIR");

@@ -15,21 +15,37 @@
 #include "devtools/StateReport.hpp"
 #include "hero/HeroActionsReport.hpp"
 #include "hero/HeroReport.hpp"
-#include "house/HouseContentCheck.hpp"
 #include "menu/MenuReport.hpp"
 #include "platform/core/Core.hpp"
+#include "platform/core/FramePacer.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/services/PlatformStack.hpp"
+#include "scenes/ContentCheck.hpp"
 #include "scenes/GameScenes.hpp"
 
 namespace {
 
 int checkContent(const app::Options& opt) {
-    std::vector<std::string> errors = vastyn::checkHouseContent(opt.contentDir);
-    for (const auto& e : errors) std::printf("%s\n", e.c_str());
-    if (errors.empty()) std::printf("vastyn: content in %s is sound\n", opt.contentDir.c_str());
-    return errors.empty() ? 0 : 1;
+    vastyn::ContentCheck::Options check;
+    check.contentDir = opt.contentDir;
+    check.assetDir = opt.assetDir;
+    check.codeTextKeys = app::DemoScene::textKeys();
+    const vastyn::ContentCheck::Report report = vastyn::ContentCheck::run(check);
+    for (const auto& e : report.errors) std::printf("%s\n", e.c_str());
+    for (const auto& w : report.warnings) std::printf("warning: %s\n", w.c_str());
+    auto count = [](size_t n, const char* what) {
+        return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+    };
+    if (report.errors.empty())
+        std::printf("vastyn: content in %s and assets in %s are sound (%s)\n",
+                    opt.contentDir.c_str(), opt.assetDir.c_str(),
+                    count(report.warnings.size(), "warning").c_str());
+    else
+        std::printf("vastyn: %s in the content (%s) or the assets (%s)\n",
+                    count(report.errors.size(), "error").c_str(), opt.contentDir.c_str(),
+                    opt.assetDir.c_str());
+    return report.errors.empty() ? 0 : 1;
 }
 
 int run(const app::Options& opt) {
@@ -75,14 +91,15 @@ int run(const app::Options& opt) {
         engine.loadSceneNow(vastyn::kMenuScene);
         // The menu's launch makes the persistent objects the other scenes read.
         if (opt.scene > 0) engine.loadSceneNow(opt.scene);
-        if (opt.level >= 0 && !vastyn::startLevel(engine, opt.level, !opt.noTutorial)) {
-            std::fprintf(stderr, "vastyn: there is no level %d\n", opt.level);
+        std::string why;
+        if (opt.level >= 0 && !vastyn::startLevel(engine, opt.level, why, !opt.noTutorial)) {
+            std::fprintf(stderr, "vastyn: %s\n", why.c_str());
             return 2;
         }
     }
 
-    using Clock = std::chrono::steady_clock;
-    const auto step = std::chrono::duration<double>(1.0 / 60.0);
+    using Clock = eng::FramePacer::Clock;
+    eng::FramePacer pacer(60.0, platform.renderer().presentsWithVsync());
     auto last = Clock::now();
     for (long n = 0; opt.frames < 0 || n < opt.frames; ++n) {
         if (engine.quitRequested()) break;
@@ -95,9 +112,7 @@ int run(const app::Options& opt) {
         engine.frame(delta);
         if (!opt.headless) {
             if (platform.input().keyDown(eng::Key::F11)) platform.renderer().toggleFullscreen();
-            // Without vsync, keep to about 60 frames a second.
-            auto spent = Clock::now() - last;
-            if (spent < step) std::this_thread::sleep_for(step - spent);
+            std::this_thread::sleep_until(pacer.next(Clock::now()));
         }
     }
     if (!opt.reportFile.empty()) {
@@ -132,6 +147,10 @@ int main(int argc, char** argv) {
     try {
         if (opt.checkContent) return checkContent(opt);
         return run(opt);
+    } catch (const eng::NoDisplayError& e) {
+        std::fprintf(stderr, "vastyn: %s. A window needs a display; --headless runs without one.\n",
+                     e.what());
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vastyn: %s\n", e.what());
         return 1;

@@ -80,17 +80,20 @@ Loaded<R> load(const char* name, F&& read) {
 // create the defaults; false keeps the sound state already in memory.
 bool setAside(const char* name, const std::string& error, FileState& state, const char* instead) {
     const std::string file = name;
+    // Whole paths, so a player can find the file and its damaged copy.
+    const std::string path = GameData::storage().pathOf(file).string();
     if (state.inMemory) {
-        eng::Log::line(file + " cannot be read (" + error + "); keeping the state in memory and writing nothing");
+        eng::Log::line(path + " cannot be read (" + error + "); keeping the state in memory and writing nothing");
         return false;
     }
     const std::string aside = file + ".corrupt";
     auto moved = GameData::storage().moveAside(file, aside);
     if (moved.ok()) {
-        eng::Log::line(file + " is damaged (" + error + "); moved it aside to " + aside + " and " + instead);
+        eng::Log::line(path + " is damaged (" + error + "); moved it aside to " +
+                       GameData::storage().pathOf(aside).string() + " and " + instead);
     } else {
         state.asidePending = true;
-        eng::Log::line(file + " is damaged (" + error + ") and cannot be moved aside (" + moved.error + "); " +
+        eng::Log::line(path + " is damaged (" + error + ") and cannot be moved aside (" + moved.error + "); " +
                        instead + " without writing over it");
     }
     return true;

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/core/JsonFile.hpp"
 
 namespace vastyn {
 namespace {
@@ -27,9 +28,12 @@ const std::map<std::string, eng::Key>& keyNames() {
         for (int i = 1; i <= 9; ++i)
             m[std::to_string(i)] = static_cast<eng::Key>(static_cast<int>(eng::Key::Num1) + i - 1);
         m["0"] = eng::Key::Num0;
-        for (int i = 1; i <= 12; ++i)
-            m["f" + std::to_string(i)] =
-                static_cast<eng::Key>(static_cast<int>(eng::Key::F1) + i - 1);
+        for (int i = 1; i <= 12; ++i) {
+            // Appended, not "f" + to_string(i): GCC 12 warns on that wrongly (-Wrestrict).
+            std::string name = "f";
+            name += std::to_string(i);
+            m[name] = static_cast<eng::Key>(static_cast<int>(eng::Key::F1) + i - 1);
+        }
         using K = eng::Key;
         for (auto& [n, k] :
              std::initializer_list<std::pair<const char*, K>>{{"space", K::Space},
@@ -125,8 +129,20 @@ T named(const json& e, const char* key, const std::map<std::string, T>& names, c
     return it->second;
 }
 
+// Every key any entry may have; a key outside them is a typo, named as such.
+bool knownKey(const std::string& key) {
+    static const char* const keys[] = {"t", "key",    "down", "pointer", "phase", "x",
+                                       "y", "button", "axis", "value",   "quit"};
+    return std::any_of(std::begin(keys), std::end(keys), [&](const char* k) { return key == k; });
+}
+
 Entry entryOf(const json& e) {
     if (!e.is_object()) throw Fault{"", "must be an object"};
+    for (auto& [key, value] : e.items())
+        if (!knownKey(key))
+            throw Fault{key,
+                        "is not a key of an input event (t, key, down, pointer, phase, x, y, "
+                        "button, axis, value, quit)"};
     Entry out;
     out.t = number(e, "t");
     if (!(out.t >= 0) || out.t > 1e7) throw Fault{"t", "must be seconds from 0"};
@@ -189,9 +205,10 @@ Entry entryOf(const json& e) {
 
 std::optional<InputScript> InputScript::parse(const std::string& text, const std::string& file,
                                               std::string& error) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        error = file + ": not valid JSON";
+    json doc;
+    std::string why;
+    if (!eng::parseJson(text, doc, why)) {
+        error = file + ": not valid JSON (" + why + ")";
         return std::nullopt;
     }
     if (!doc.is_array()) {
@@ -215,14 +232,12 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
 
 std::optional<InputScript> InputScript::load(const std::filesystem::path& path,
                                              std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": cannot be read";
+    std::string text, reason;
+    if (!eng::readTextFile(path, text, reason)) {
+        error = path.string() + ": cannot be read (" + reason + ")";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path.string(), error);
+    return parse(text, path.string(), error);
 }
 
 }  // namespace vastyn

@@ -1,12 +1,11 @@
 #include "hero/HeroTuning.hpp"
 
-#include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "house/HouseTuning.hpp"
+#include "platform/core/JsonFile.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 
 namespace vastyn {
@@ -76,9 +75,15 @@ void readSection(const json& doc, const std::string& file, const char* name,
 HeroTuning HeroTuning::parse(const std::string& text, const std::string& file,
                              std::vector<std::string>& errors) {
     HeroTuning t;
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        errors.push_back(file + ": not a JSON object of sections");
+    json doc;
+    std::string why;
+    if (!eng::parseJson(text, doc, why)) {
+        errors.push_back(file + ": not valid JSON (" + why + ")");
+        return t;
+    }
+    if (!doc.is_object()) {
+        errors.push_back(file + ": must hold a JSON object of sections, not " +
+                         std::string(doc.type_name()));
         return t;
     }
     for (auto& [name, value] : doc.items())
@@ -112,14 +117,12 @@ HeroTuning HeroTuning::parse(const std::string& text, const std::string& file,
 
 HeroTuning HeroTuning::load(const std::filesystem::path& path, const std::string& displayName,
                             std::vector<std::string>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back(displayName + ": cannot be read");
+    std::string text, reason;
+    if (!eng::readTextFile(path, text, reason)) {
+        errors.push_back(displayName + ": cannot be read (" + reason + ")");
         return {};
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), displayName, errors);
+    return parse(text, displayName, errors);
 }
 
 void HeroTuning::applyLayers(eng::PhysicsWorld& world, const HouseTuning& house) const {

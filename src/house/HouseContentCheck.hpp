@@ -6,10 +6,16 @@
 
 namespace vastyn {
 
+struct HouseTuning;
+
+// One map of houses/: read, validated, and its routes walked. One line per
+// error, each naming `displayName`, the object and the rule.
+void checkHouse(const std::filesystem::path& path, const std::string& displayName,
+                const HouseTuning& tuning, std::vector<std::string>& errors);
+
 // Checks the house side of content/: tuning.json's house sections, levels.json,
-// and every map in houses/ (read, validated, and its routes walked). One line
-// per error, each naming the file (relative to contentDir), the object and the
-// rule; empty when all is sound.
+// and every map in houses/. One line per error, each naming the file (relative
+// to contentDir), the object and the rule; empty when all is sound.
 std::vector<std::string> checkHouseContent(const std::filesystem::path& contentDir);
 
 }  // namespace vastyn

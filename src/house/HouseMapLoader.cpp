@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
+#include <set>
+
+#include "platform/core/JsonFile.hpp"
 
 namespace vastyn {
 namespace {
@@ -31,7 +32,10 @@ const std::map<std::string, std::vector<PropDef>>& schema() {
         {"Pit", {{"toStorey", Kind::Int}, {"edge", Kind::Side}, {"landX", Kind::Pixels}}},
         {"Ladder", {}},
         {"Door",
-         {{"spawnOffset", Kind::Pixels}, {"fall", Kind::Bool}, {"landX", Kind::Pixels}, {"boss", Kind::Bool}}},
+         {{"spawnOffset", Kind::Pixels},
+          {"fall", Kind::Bool},
+          {"landX", Kind::Pixels},
+          {"boss", Kind::Bool}}},
         {"Bookcase", {{"lying", Kind::Bool}}},
         {"Scenery", {{"bulletDamage", Kind::Int}, {"hitSound", Kind::Sound}}},
         {"Wall", {{"bulletDamage", Kind::Int}, {"hitSound", Kind::Sound}}},
@@ -54,12 +58,13 @@ struct Value {
 
 class Reader {
 public:
-    Reader(std::string file, std::vector<std::string>& errors) : file_(std::move(file)), errors_(errors) {}
+    Reader(std::string file, std::vector<std::string>& errors)
+        : file_(std::move(file)), errors_(errors) {}
 
     void mapError(const std::string& what) { errors_.push_back(file_ + ": " + what); }
     void objectError(int id, const std::string& type, const std::string& what) {
-        errors_.push_back(file_ + ": object " + std::to_string(id) + (type.empty() ? "" : " (" + type + ")") +
-                          ": " + what);
+        errors_.push_back(file_ + ": object " + std::to_string(id) +
+                          (type.empty() ? "" : " (" + type + ")") + ": " + what);
     }
 
     HouseMap read(const std::string& text) {
@@ -75,9 +80,10 @@ public:
 
 private:
     void readMap(const std::string& text, HouseMap& map) {
-        json doc = json::parse(text, nullptr, false);
-        if (doc.is_discarded()) {
-            mapError("not valid JSON");
+        json doc;
+        std::string why;
+        if (!eng::parseJson(text, doc, why)) {
+            mapError("not valid JSON (" + why + ")");
             return;
         }
         if (!doc.is_object()) {
@@ -85,7 +91,8 @@ private:
             return;
         }
         if (doc.contains("type") && doc["type"] != "map") mapError("\"type\" is not \"map\"");
-        if (doc.value("orientation", "orthogonal") != "orthogonal") mapError("the map must be orthogonal");
+        if (doc.value("orientation", "orthogonal") != "orthogonal")
+            mapError("the map must be orthogonal");
         if (doc.value("infinite", false)) mapError("the map must not be infinite");
         if (doc.contains("properties") && doc["properties"].is_array())
             for (auto& p : doc["properties"])
@@ -109,7 +116,8 @@ private:
                 if (!layer.is_object() || layer.value("type", "") != "objectgroup") continue;
                 std::string name = layer.value("name", "");
                 if (name != "Geometry") {
-                    mapError("unknown object layer \"" + name + "\" (houses have one, \"Geometry\")");
+                    mapError("unknown object layer \"" + name +
+                             "\" (houses have one, \"Geometry\")");
                 } else if (geometry) {
                     mapError("more than one object layer \"Geometry\"");
                 } else {
@@ -130,8 +138,12 @@ private:
             try {
                 readObject(obj, map, ids);
             } catch (const json::exception&) {
-                int id = obj.is_object() && obj.contains("id") && obj["id"].is_number_integer() ? obj["id"].get<int>() : 0;
-                objectError(id, "", "a value has the wrong JSON type (x, y, width, height are numbers, name and type strings)");
+                int id = obj.is_object() && obj.contains("id") && obj["id"].is_number_integer()
+                             ? obj["id"].get<int>()
+                             : 0;
+                objectError(id, "",
+                            "a value has the wrong JSON type (x, y, width, height are numbers, "
+                            "name and type strings)");
             }
         }
     }
@@ -145,7 +157,8 @@ private:
             return;
         }
         int id = obj.contains("id") && obj["id"].is_number_integer() ? obj["id"].get<int>() : 0;
-        if (std::find(ids.begin(), ids.end(), id) != ids.end()) objectError(id, "", "the id is used twice");
+        if (std::find(ids.begin(), ids.end(), id) != ids.end())
+            objectError(id, "", "the id is used twice");
         ids.push_back(id);
         // Tiled 1.9 wrote an object's type as "class"; earlier and later versions as "type".
         std::string type = obj.value("type", "");
@@ -155,13 +168,17 @@ private:
             objectError(id, "",
                         type.empty() ? "has no type"
                                      : "unknown type \"" + type +
-                                           "\" (Floor, Stairs, Pit, Ladder, Door, Bookcase, Scenery, Wall, HeroStart)");
+                                           "\" (Floor, Stairs, Pit, Ladder, Door, Bookcase, "
+                                           "Scenery, Wall, HeroStart)");
             return;
         }
         for (const char* shape : {"ellipse", "polygon", "polyline", "text", "gid", "template"})
             if (obj.contains(shape) && !(obj[shape].is_boolean() && !obj[shape].get<bool>()))
-                objectError(id, type, std::string("the shape \"") + shape + "\" cannot be read; draw a rectangle or a point");
-        if (obj.value("rotation", 0.0) != 0.0) objectError(id, type, "is rotated; rotation is not supported");
+                objectError(id, type,
+                            std::string("the shape \"") + shape +
+                                "\" cannot be read; draw a rectangle or a point");
+        if (obj.value("rotation", 0.0) != 0.0)
+            objectError(id, type, "is rotated; rotation is not supported");
 
         float x = obj.value("x", 0.0f), y = obj.value("y", 0.0f);
         float w = obj.value("width", 0.0f), h = obj.value("height", 0.0f);
@@ -170,8 +187,11 @@ private:
         if (!isPointType(type) && (point || w <= 0 || h <= 0))
             objectError(id, type, "must be a rectangle with a width and a height");
 
-        std::map<std::string, Value> props = readProps(obj, id, type, found->second);
+        std::set<std::string> given;
+        std::map<std::string, Value> props = readProps(obj, id, type, found->second, given);
         auto has = [&](const char* n) { return props.count(n) > 0; };
+        // A property given with a bad value was reported already; it is not also missing.
+        auto missing = [&](const char* n) { return given.count(n) == 0; };
 
         HouseMap::Rect rect{worldX(x), worldX(x + w), worldY(y + h), worldY(y)};
         HouseMap::Object base;
@@ -204,9 +224,10 @@ private:
             static_cast<HouseMap::Object&>(f) = base;
             f.rect = rect;
             f.snappedStorey = snapBottom(f.rect, f.snapError);
-            if (has("storey")) f.storey = props["storey"].i;
-            else {
-                objectError(id, type, "needs the property \"storey\"");
+            if (has("storey")) {
+                f.storey = props["storey"].i;
+            } else {
+                if (missing("storey")) objectError(id, type, "needs the property \"storey\"");
                 f.storey = f.snappedStorey;
             }
             if (has("bulletDamage")) f.bulletDamage = props["bulletDamage"].i;
@@ -218,8 +239,10 @@ private:
             s.rect = rect;
             s.storey = snapBottom(s.rect, s.snapError);
             s.topStorey = snapTop(s.rect, s.topError);
-            if (has("entry")) s.entryRight = props["entry"].s == "right";
-            else objectError(id, type, "needs the property \"entry\" (\"left\" or \"right\")");
+            if (has("entry"))
+                s.entryRight = props["entry"].s == "right";
+            else if (missing("entry"))
+                objectError(id, type, "needs the property \"entry\" (\"left\" or \"right\")");
             if (has("landingWidth")) s.landingWidth = props["landingWidth"].f;
             map.flights.push_back(s);
         } else if (type == "Pit") {
@@ -228,10 +251,14 @@ private:
             p.rect = rect;
             p.storey = snapBottom(p.rect, p.snapError);
             p.toStorey = has("toStorey") ? props["toStorey"].i : p.storey - 1;
-            if (has("edge")) p.edgeRight = props["edge"].s == "right";
-            else objectError(id, type, "needs the property \"edge\" (\"left\" or \"right\")");
-            if (has("landX")) p.landX = props["landX"].f;
-            else objectError(id, type, "needs the property \"landX\"");
+            if (has("edge"))
+                p.edgeRight = props["edge"].s == "right";
+            else if (missing("edge"))
+                objectError(id, type, "needs the property \"edge\" (\"left\" or \"right\")");
+            if (has("landX"))
+                p.landX = props["landX"].f;
+            else if (missing("landX"))
+                objectError(id, type, "needs the property \"landX\"");
             map.pits.push_back(p);
         } else if (type == "Ladder") {
             HouseMap::Ladder l;
@@ -250,13 +277,20 @@ private:
             d.snapError = height;
             d.position = d.fall ? pos : eng::Vec2{pos.x, HouseMap::storeyY(d.storey)};
             if (d.fall) {
-                if (has("landX")) d.landX = props["landX"].f;
-                else objectError(id, type, "a falling door needs the property \"landX\"");
-                if (has("spawnOffset")) objectError(id, type, "a falling door has no \"spawnOffset\"; it uses landX");
+                if (has("landX"))
+                    d.landX = props["landX"].f;
+                else if (missing("landX"))
+                    objectError(id, type, "a falling door needs the property \"landX\"");
+                if (has("spawnOffset"))
+                    objectError(id, type, "a falling door has no \"spawnOffset\"; it uses landX");
             } else {
-                if (has("spawnOffset")) d.spawnOffset = props["spawnOffset"].f;
-                else objectError(id, type, "needs the property \"spawnOffset\"");
-                if (has("landX")) objectError(id, type, "\"landX\" is for falling doors; set \"fall\" or remove it");
+                if (has("spawnOffset"))
+                    d.spawnOffset = props["spawnOffset"].f;
+                else if (missing("spawnOffset"))
+                    objectError(id, type, "needs the property \"spawnOffset\"");
+                if (has("landX"))
+                    objectError(id, type,
+                                "\"landX\" is for falling doors; set \"fall\" or remove it");
             }
             map.doors.push_back(d);
         } else if (type == "Bookcase") {
@@ -288,8 +322,10 @@ private:
         }
     }
 
+    // The properties read well; `given` also holds those given with a bad value.
     std::map<std::string, Value> readProps(const json& obj, int id, const std::string& type,
-                                           const std::vector<PropDef>& defs) {
+                                           const std::vector<PropDef>& defs,
+                                           std::set<std::string>& given) {
         std::map<std::string, Value> out;
         if (!obj.contains("properties")) return out;
         if (!obj["properties"].is_array()) {
@@ -298,12 +334,14 @@ private:
         }
         for (auto& p : obj["properties"]) {
             std::string name = p.is_object() ? p.value("name", "") : "";
-            auto def = std::find_if(defs.begin(), defs.end(), [&](const PropDef& s) { return name == s.name; });
+            auto def = std::find_if(defs.begin(), defs.end(),
+                                    [&](const PropDef& s) { return name == s.name; });
             if (def == defs.end()) {
                 objectError(id, type, "unknown property \"" + name + "\"");
                 continue;
             }
-            if (out.count(name)) objectError(id, type, "property \"" + name + "\" is given twice");
+            if (!given.insert(name).second)
+                objectError(id, type, "property \"" + name + "\" is given twice");
             std::string ptype = p.value("type", "string");
             const json& v = p.contains("value") ? p["value"] : json();
             Value val;
@@ -342,7 +380,8 @@ private:
                 case Kind::Sound: {
                     const auto& sounds = HouseMapLoader::hitSounds();
                     if (ptype != "string" || !v.is_string() ||
-                        std::find(sounds.begin(), sounds.end(), v.get<std::string>()) == sounds.end()) {
+                        std::find(sounds.begin(), sounds.end(), v.get<std::string>()) ==
+                            sounds.end()) {
                         std::string list;
                         for (auto& s : sounds) list += (list.empty() ? "" : ", ") + s;
                         bad(("one of " + list).c_str());
@@ -376,16 +415,14 @@ HouseMap HouseMapLoader::parse(const std::string& text, const std::string& displ
 
 HouseMap HouseMapLoader::load(const std::filesystem::path& path, const std::string& displayName,
                               std::vector<std::string>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back(displayName + ": cannot be read (missing file?)");
+    std::string text, reason;
+    if (!eng::readTextFile(path, text, reason)) {
+        errors.push_back(displayName + ": cannot be read (" + reason + ")");
         HouseMap map;
         map.file = displayName;
         return map;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), displayName, errors);
+    return parse(text, displayName, errors);
 }
 
 }  // namespace vastyn

@@ -1,21 +1,27 @@
 #include "house/HouseTuning.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/core/JsonFile.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 
 namespace vastyn {
 
-HouseTuning HouseTuning::parse(const std::string& text, const std::string& file, std::vector<std::string>& errors) {
+HouseTuning HouseTuning::parse(const std::string& text, const std::string& file,
+                               std::vector<std::string>& errors) {
     using nlohmann::json;
     HouseTuning t;
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        errors.push_back(file + ": not a JSON object of sections");
+    json doc;
+    std::string why;
+    if (!eng::parseJson(text, doc, why)) {
+        errors.push_back(file + ": not valid JSON (" + why + ")");
+        return t;
+    }
+    if (!doc.is_object()) {
+        errors.push_back(file + ": must hold a JSON object of sections, not " +
+                         std::string(doc.type_name()));
         return t;
     }
     auto section = [&](const char* name) -> const json* {
@@ -31,18 +37,23 @@ HouseTuning HouseTuning::parse(const std::string& text, const std::string& file,
     };
 
     Layers& l = t.physicsLayers;
-    const std::map<std::string, int*> layerKeys = {
-        {"feetOnFloor", &l.feetOnFloor},         {"feetOnLowerRamp", &l.feetOnLowerRamp},
-        {"feetOnUpperRamp", &l.feetOnUpperRamp}, {"floorSlab", &l.floorSlab},
-        {"stairsLowerRamp", &l.stairsLowerRamp}, {"stairsUpperRamp", &l.stairsUpperRamp},
-        {"stairsLanding", &l.stairsLanding},     {"wall", &l.wall},
-        {"scenery", &l.scenery},                 {"zones", &l.zones}};
+    const std::map<std::string, int*> layerKeys = {{"feetOnFloor", &l.feetOnFloor},
+                                                   {"feetOnLowerRamp", &l.feetOnLowerRamp},
+                                                   {"feetOnUpperRamp", &l.feetOnUpperRamp},
+                                                   {"floorSlab", &l.floorSlab},
+                                                   {"stairsLowerRamp", &l.stairsLowerRamp},
+                                                   {"stairsUpperRamp", &l.stairsUpperRamp},
+                                                   {"stairsLanding", &l.stairsLanding},
+                                                   {"wall", &l.wall},
+                                                   {"scenery", &l.scenery},
+                                                   {"zones", &l.zones}};
     if (const json* s = section("physicsLayers")) {
         for (auto& [key, value] : s->items()) {
             auto it = layerKeys.find(key);
             if (it == layerKeys.end()) {
                 errors.push_back(file + ": physicsLayers: unknown key \"" + key + "\"");
-            } else if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() > 31) {
+            } else if (!value.is_number_integer() || value.get<int>() < 0 ||
+                       value.get<int>() > 31) {
                 errors.push_back(file + ": physicsLayers." + key + " must be a layer from 0 to 31");
             } else {
                 *it->second = value.get<int>();
@@ -50,14 +61,18 @@ HouseTuning HouseTuning::parse(const std::string& text, const std::string& file,
         }
         std::map<int, std::string> seen;
         for (auto& [key, ptr] : layerKeys) {
-            if (!s->contains(key)) errors.push_back(file + ": physicsLayers: missing key \"" + key + "\"");
+            if (!s->contains(key))
+                errors.push_back(file + ": physicsLayers: missing key \"" + key + "\"");
             auto [at, fresh] = seen.emplace(*ptr, key);
             if (!fresh)
-                errors.push_back(file + ": physicsLayers." + key + " and physicsLayers." + at->second +
-                                 " are both layer " + std::to_string(*ptr) + "; each needs its own");
+                errors.push_back(file + ": physicsLayers." + key + " and physicsLayers." +
+                                 at->second + " are both layer " + std::to_string(*ptr) +
+                                 "; each needs its own");
         }
         if (l.feetOnFloor != 12)
-            errors.push_back(file + ": physicsLayers.feetOnFloor must be 12, the layer the stair zones and zombies use");
+            errors.push_back(file +
+                             ": physicsLayers.feetOnFloor must be 12, the layer the stair zones "
+                             "and zombies use");
     }
 
     Geometry& g = t.houseGeometry;
@@ -68,32 +83,41 @@ HouseTuning HouseTuning::parse(const std::string& text, const std::string& file,
             auto it = geometryKeys.find(key);
             if (it == geometryKeys.end()) {
                 errors.push_back(file + ": houseGeometry: unknown key \"" + key + "\"");
-            } else if (!value.is_number() || value.get<float>() <= 0.05f || value.get<float>() > 2.0f) {
-                errors.push_back(file + ": houseGeometry." + key + " must be a thickness in units, above 0.05 and at most 2");
+            } else if (!value.is_number() || value.get<float>() <= 0.05f ||
+                       value.get<float>() > 2.0f) {
+                errors.push_back(file + ": houseGeometry." + key +
+                                 " must be a thickness in units, above 0.05 and at most 2");
             } else {
                 *it->second = value.get<float>();
             }
         }
         for (auto& [key, ptr] : geometryKeys)
-            if (!s->contains(key)) errors.push_back(file + ": houseGeometry: missing key \"" + key + "\"");
+            if (!s->contains(key))
+                errors.push_back(file + ": houseGeometry: missing key \"" + key + "\"");
     }
     return t;
 }
 
 void HouseTuning::applyLayers(eng::PhysicsWorld& world) const {
     const Layers& l = physicsLayers;
-    const std::pair<int, const char*> names[] = {
-        {l.feetOnFloor, "FeetOnFloor"},     {l.feetOnLowerRamp, "FeetOnLowerRamp"},
-        {l.feetOnUpperRamp, "FeetOnUpperRamp"}, {l.floorSlab, "FloorSlab"},
-        {l.stairsLowerRamp, "StairsLowerRamp"}, {l.stairsUpperRamp, "StairsUpperRamp"},
-        {l.stairsLanding, "StairsLanding"},     {l.wall, "Wall"},
-        {l.scenery, "Scenery"},                 {l.zones, "Zones"}};
+    const std::pair<int, const char*> names[] = {{l.feetOnFloor, "FeetOnFloor"},
+                                                 {l.feetOnLowerRamp, "FeetOnLowerRamp"},
+                                                 {l.feetOnUpperRamp, "FeetOnUpperRamp"},
+                                                 {l.floorSlab, "FloorSlab"},
+                                                 {l.stairsLowerRamp, "StairsLowerRamp"},
+                                                 {l.stairsUpperRamp, "StairsUpperRamp"},
+                                                 {l.stairsLanding, "StairsLanding"},
+                                                 {l.wall, "Wall"},
+                                                 {l.scenery, "Scenery"},
+                                                 {l.zones, "Zones"}};
     for (auto& [layer, name] : names) world.setLayerName(layer, name);
 
-    const int house[] = {l.floorSlab, l.stairsLowerRamp, l.stairsUpperRamp, l.stairsLanding, l.wall};
+    const int house[] = {l.floorSlab, l.stairsLowerRamp, l.stairsUpperRamp, l.stairsLanding,
+                         l.wall};
     auto feet = [&](int foot, std::initializer_list<int> touches) {
         for (int part : house)
-            world.setLayerCollision(foot, part, std::find(touches.begin(), touches.end(), part) != touches.end());
+            world.setLayerCollision(
+                foot, part, std::find(touches.begin(), touches.end(), part) != touches.end());
     };
     feet(l.feetOnFloor, {l.floorSlab, l.wall});
     feet(l.feetOnLowerRamp, {l.stairsLowerRamp, l.stairsLanding, l.wall});
@@ -101,20 +125,19 @@ void HouseTuning::applyLayers(eng::PhysicsWorld& world) const {
     for (int other = 0; other < 32; ++other) world.setLayerCollision(l.scenery, other, false);
     // Only the feet may leave a zone: the zones act on whatever leaves them.
     for (int other = 0; other < 32; ++other)
-        world.setLayerCollision(l.zones, other,
-                                other == l.feetOnFloor || other == l.feetOnLowerRamp || other == l.feetOnUpperRamp);
+        world.setLayerCollision(
+            l.zones, other,
+            other == l.feetOnFloor || other == l.feetOnLowerRamp || other == l.feetOnUpperRamp);
 }
 
 HouseTuning HouseTuning::load(const std::filesystem::path& path, const std::string& displayName,
                               std::vector<std::string>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back(displayName + ": cannot be read (missing file?)");
+    std::string text, reason;
+    if (!eng::readTextFile(path, text, reason)) {
+        errors.push_back(displayName + ": cannot be read (" + reason + ")");
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), displayName, errors);
+    return parse(text, displayName, errors);
 }
 
 }  // namespace vastyn

@@ -18,6 +18,15 @@ std::string num(float v) {
     return o.str();
 }
 
+constexpr float kPx = HouseMap::kPixelsPerUnit;
+
+// A length in map pixels, as Tiled shows it.
+std::string px(float units) {
+    std::ostringstream o;
+    o << std::round(units * kPx * 10) / 10 << " px";
+    return o.str();
+}
+
 // True when the intervals cover [from, to] with no gap wider than a hair.
 bool covers(std::vector<std::pair<float, float>> spans, float from, float to) {
     std::sort(spans.begin(), spans.end());
@@ -34,8 +43,9 @@ public:
     Check(const HouseMap& map, std::vector<std::string>& errors) : map_(map), errors_(errors) {}
 
     void run() {
-        floors();
-        if (map_.floors.empty()) return;
+        // Everything else stands on the storeys: with them wrong, every object
+        // on them would be reported again, so the storeys are reported alone.
+        if (!floors()) return;
         flights();
         pits();
         ladders();
@@ -51,72 +61,104 @@ public:
 
 private:
     void error(const HouseMap::Object& o, const char* type, const std::string& what) {
-        errors_.push_back(map_.file + ": object " + std::to_string(o.id) + " (" + type + "): " + what);
+        errors_.push_back(map_.file + ": object " + std::to_string(o.id) + " (" + type +
+                          "): " + what);
     }
     void mapError(const std::string& what) { errors_.push_back(map_.file + ": " + what); }
 
+    // Positions as they stand in the map: pixels, x from the left, y down from the top.
+    std::string atX(float x) const { return "x " + px(x); }
+    std::string atY(float y) const { return "y " + px(map_.height - y); }
+    std::string line(int storey) const {
+        return "the line of storey " + std::to_string(storey) + " (" +
+               atY(HouseMap::storeyY(storey)) + ")";
+    }
+
     const HouseMap::Floor* floorOn(int storey) const {
-        return storey >= 0 && storey < static_cast<int>(byStorey_.size()) ? byStorey_[static_cast<size_t>(storey)]
-                                                                          : nullptr;
+        return storey >= 0 && storey < static_cast<int>(byStorey_.size())
+                   ? byStorey_[static_cast<size_t>(storey)]
+                   : nullptr;
     }
     bool onFloor(const HouseMap::Floor* f, float x) const {
         return f && x >= f->rect.left - 0.01f && x <= f->rect.right + 0.01f;
     }
     // The floor `storey`, or an error saying there is none.
-    const HouseMap::Floor* needFloor(const HouseMap::Object& o, const char* type, int storey, const char* what) {
+    const HouseMap::Floor* needFloor(const HouseMap::Object& o, const char* type, int storey,
+                                     const char* what) {
         const HouseMap::Floor* f = floorOn(storey);
-        if (!f) error(o, type, std::string(what) + " storey " + std::to_string(storey) + ", which has no Floor");
+        if (!f)
+            error(o, type,
+                  std::string(what) + " storey " + std::to_string(storey) + ", which has no Floor");
         return f;
     }
-    void needSnap(const HouseMap::Object& o, const char* type, float err, const char* edge, int storey) {
+    void needSnap(const HouseMap::Object& o, const char* type, float err, const char* edge,
+                  int storey) {
         if (err > HouseValidator::kSnapTolerance)
             error(o, type,
-                  std::string(edge) + " lies " + num(err) + " units from the line of storey " + std::to_string(storey) +
-                      " (at most " + num(HouseValidator::kSnapTolerance) + ")");
+                  std::string(edge) + " lies " + px(err) + " from " + line(storey) + "; at most " +
+                      px(HouseValidator::kSnapTolerance));
     }
-    void needOnFloor(const HouseMap::Object& o, const char* type, const HouseMap::Floor* f, float x, int storey,
-                     const char* what) {
+    void needOnFloor(const HouseMap::Object& o, const char* type, const HouseMap::Floor* f, float x,
+                     int storey, const char* what) {
         if (f && !onFloor(f, x))
             error(o, type,
-                  std::string(what) + " at x " + num(x) + " is off the floor of storey " + std::to_string(storey) +
-                      " (" + num(f->rect.left) + " to " + num(f->rect.right) + ")");
+                  std::string(what) + " at " + atX(x) + " is off the floor of storey " +
+                      std::to_string(storey) + " (" + atX(f->rect.left) + " to " +
+                      px(f->rect.right) + ")");
     }
     void needPointHeight(const HouseMap::Object& o, const char* type, int storey) {
         if (o.snapError > HouseValidator::kPointHeight)
             error(o, type,
-                  "stands " + num(o.snapError) + " units above the line of storey " + std::to_string(storey) +
-                      "; put it on the floor (at most " + num(HouseValidator::kPointHeight) + " above)");
+                  "stands " + px(o.snapError) + " above " + line(storey) +
+                      "; put it on the floor (at most " + px(HouseValidator::kPointHeight) +
+                      " above)");
     }
 
-    void floors() {
+    // False when the storeys themselves are wrong: their numbers, doubles, gaps.
+    bool floors() {
         if (map_.floors.empty()) {
             mapError("has no Floor");
-            return;
+            return false;
         }
-        int top = 0;
-        for (const auto& f : map_.floors)
-            if (f.storey <= HouseValidator::kMaxStorey) top = std::max(top, f.storey);
-        byStorey_.assign(static_cast<size_t>(std::max(top, 0) + 1), nullptr);
+        bool sound = true;
+        byStorey_.assign(static_cast<size_t>(HouseValidator::kMaxStorey) + 1, nullptr);
         for (const auto& f : map_.floors) {
             needSnap(f, "Floor", f.snapError, "its bottom edge", f.snappedStorey);
+            if (f.bulletDamage < 0) error(f, "Floor", "bulletDamage must not be negative");
+            // A floor whose number and line disagree counts where it stands, so
+            // the number alone is reported, not a gap and a double besides.
+            int storey = f.storey;
             if (f.storey < 0 || f.storey > HouseValidator::kMaxStorey) {
                 error(f, "Floor",
                       "storey " + std::to_string(f.storey) + " is outside 0 to " +
                           std::to_string(HouseValidator::kMaxStorey));
-                continue;
-            }
-            if (f.storey != f.snappedStorey)
+                sound = false;
+                storey = f.snappedStorey;
+            } else if (f.storey != f.snappedStorey) {
                 error(f, "Floor",
-                      "says storey " + std::to_string(f.storey) + " but stands on the line of storey " +
-                          std::to_string(f.snappedStorey) + " (y " + num(HouseMap::storeyY(f.snappedStorey)) + ")");
-            auto& slot = byStorey_[static_cast<size_t>(f.storey)];
-            if (slot) error(f, "Floor", "storey " + std::to_string(f.storey) + " has a Floor already (object " +
-                                           std::to_string(slot->id) + "); one Floor per storey");
-            else slot = &f;
-            if (f.bulletDamage < 0) error(f, "Floor", "bulletDamage must not be negative");
+                      "says storey " + std::to_string(f.storey) + " but stands on " +
+                          line(f.snappedStorey));
+                sound = false;
+                storey = f.snappedStorey;
+            }
+            if (storey < 0 || storey > HouseValidator::kMaxStorey) continue;
+            auto& slot = byStorey_[static_cast<size_t>(storey)];
+            if (slot) {
+                error(f, "Floor",
+                      "storey " + std::to_string(storey) + " has a Floor already (object " +
+                          std::to_string(slot->id) + "); one Floor per storey");
+                sound = false;
+            } else {
+                slot = &f;
+            }
         }
+        while (!byStorey_.empty() && !byStorey_.back()) byStorey_.pop_back();
         for (size_t s = 0; s < byStorey_.size(); ++s)
-            if (!byStorey_[s]) mapError("storey " + std::to_string(s) + " has no Floor");
+            if (!byStorey_[s]) {
+                mapError("storey " + std::to_string(s) + " has no Floor");
+                sound = false;
+            }
+        return sound;
     }
 
     void flights() {
@@ -126,35 +168,43 @@ private:
             if (s.topStorey != s.storey + 1) {
                 error(s, "Stairs",
                       "must rise exactly one storey, from " + std::to_string(s.storey) + " to " +
-                          std::to_string(s.storey + 1) + ", but its top is on storey " + std::to_string(s.topStorey));
+                          std::to_string(s.storey + 1) + ", but its top is on storey " +
+                          std::to_string(s.topStorey));
                 continue;
             }
             const auto* down = needFloor(s, "Stairs", s.storey, "starts on");
             const auto* up = needFloor(s, "Stairs", s.topStorey, "leads up to");
             for (auto [f, storey] : {std::pair{down, s.storey}, std::pair{up, s.topStorey}}) {
-                if (f && (!onFloor(f, s.rect.left) || !onFloor(f, s.rect.right) || !onFloor(f, s.apronEndX())))
-                    error(s, "Stairs", "reaches beyond the floor of storey " + std::to_string(storey) +
-                                           " (the floor must go on " + num(HouseMap::Flight::kApron) +
-                                           " units past the entry)");
+                if (f && (!onFloor(f, s.rect.left) || !onFloor(f, s.rect.right) ||
+                          !onFloor(f, s.apronEndX())))
+                    error(s, "Stairs",
+                          "reaches beyond the floor of storey " + std::to_string(storey) +
+                              " (the floor must go on " + px(HouseMap::Flight::kApron) +
+                              " past the entry)");
             }
             float run = s.rect.width() - s.landingWidth;
             if (s.landingWidth < HouseValidator::kMinLandingWidth)
-                error(s, "Stairs", "landingWidth must be at least " + num(HouseValidator::kMinLandingWidth) + " units (" +
-                                       num(HouseValidator::kMinLandingWidth * HouseMap::kPixelsPerUnit) + " px)");
+                error(s, "Stairs",
+                      "landingWidth must be at least " + px(HouseValidator::kMinLandingWidth) +
+                          ", not " + px(s.landingWidth));
             float minRun = (kS / 2) / std::tan(HouseValidator::kMaxRampDegrees * eng::kDeg2Rad);
             if (run < minRun)
                 error(s, "Stairs",
-                      "its ramps are steeper than " + num(HouseValidator::kMaxRampDegrees) + " degrees; make it at least " +
-                          num(std::ceil((minRun + s.landingWidth) * HouseMap::kPixelsPerUnit)) + " px wide");
+                      "its ramps are steeper than " + num(HouseValidator::kMaxRampDegrees) +
+                          " degrees; make it at least " +
+                          num(std::ceil((minRun + s.landingWidth) * HouseMap::kPixelsPerUnit)) +
+                          " px wide");
         }
         // Ramps of one storey share their physics layers: they must not overlap.
         for (size_t i = 0; i < map_.flights.size(); ++i)
             for (size_t j = i + 1; j < map_.flights.size(); ++j) {
                 const auto& a = map_.flights[i];
                 const auto& b = map_.flights[j];
-                if (a.storey == b.storey && a.rect.left < b.rect.right - 0.01f && b.rect.left < a.rect.right - 0.01f)
+                if (a.storey == b.storey && a.rect.left < b.rect.right - 0.01f &&
+                    b.rect.left < a.rect.right - 0.01f)
                     error(b, "Stairs",
-                          "overlaps object " + std::to_string(a.id) + " (Stairs) on storey " + std::to_string(a.storey));
+                          "overlaps object " + std::to_string(a.id) + " (Stairs) on storey " +
+                              std::to_string(a.storey));
             }
     }
 
@@ -164,11 +214,14 @@ private:
             const auto* f = needFloor(p, "Pit", p.storey, "is in");
             if (p.toStorey < 0 || p.toStorey >= p.storey) {
                 error(p, "Pit",
-                      "toStorey " + std::to_string(p.toStorey) + " must be a storey below " + std::to_string(p.storey));
+                      "toStorey " + std::to_string(p.toStorey) + " must be a storey below " +
+                          std::to_string(p.storey));
                 continue;
             }
             const auto* to = needFloor(p, "Pit", p.toStorey, "drops to");
-            if (p.rect.width() < 1.0f) error(p, "Pit", "must be at least 1 unit (32 px) wide");
+            if (p.rect.width() < 1.0f)
+                error(p, "Pit",
+                      "must be at least " + px(1.0f) + " wide, not " + px(p.rect.width()));
             needOnFloor(p, "Pit", f, p.edgeX(), p.storey, "its edge");
             needOnFloor(p, "Pit", to, p.landX, p.toStorey, "landX");
         }
@@ -187,7 +240,8 @@ private:
             needOnFloor(l, "Ladder", a, l.x(), l.storey, "its foot");
             needOnFloor(l, "Ladder", b, l.x(), l.topStorey, "its top");
             if (l.rect.width() < 0.5f || l.rect.width() > 2.0f)
-                error(l, "Ladder", "should be about 1 unit (32 px) wide, not " + num(l.rect.width()));
+                error(l, "Ladder",
+                      "should be about " + px(1.0f) + " wide, not " + px(l.rect.width()));
         }
     }
 
@@ -197,16 +251,22 @@ private:
             (d.boss ? boss : ordinary)++;
             const auto* f = needFloor(d, "Door", d.storey, "opens onto");
             if (d.fall) {
-                if (d.snapError <= 0.0f) error(d, "Door", "a falling door must be above the floor it drops onto");
+                if (d.snapError <= 0.0f)
+                    error(d, "Door", "a falling door must be above the floor it drops onto");
                 needOnFloor(d, "Door", f, d.landX, d.storey, "landX");
             } else {
                 needPointHeight(d, "Door", d.storey);
                 needOnFloor(d, "Door", f, d.position.x, d.storey, "the door");
-                if (d.spawnOffset == 0.0f) error(d, "Door", "spawnOffset must not be 0: zombies would appear in the doorway");
-                else needOnFloor(d, "Door", f, d.position.x + d.spawnOffset, d.storey, "the spawn point");
+                if (d.spawnOffset == 0.0f)
+                    error(d, "Door",
+                          "spawnOffset must not be 0: zombies would appear in the doorway");
+                else
+                    needOnFloor(d, "Door", f, d.position.x + d.spawnOffset, d.storey,
+                                "the spawn point");
             }
         }
-        if (ordinary == 0) mapError("has no Door for zombies to come in by (boss doors do not count)");
+        if (ordinary == 0)
+            mapError("has no Door for zombies to come in by (boss doors do not count)");
         if (boss > 1) mapError("has " + std::to_string(boss) + " boss doors; the boss has one");
     }
 
@@ -231,7 +291,8 @@ private:
 
     void solids() {
         for (const auto& s : map_.solids)
-            if (s.bulletDamage < 0) error(s, s.wall ? "Wall" : "Scenery", "bulletDamage must not be negative");
+            if (s.bulletDamage < 0)
+                error(s, s.wall ? "Wall" : "Scenery", "bulletDamage must not be negative");
     }
 
     // Things a walker meets on a storey; each gets a zone or a trigger of its own.
@@ -259,8 +320,10 @@ private:
             stops.push_back({p.storey, p.edgeX(), &p, "Pit", "edge"});
             stops.push_back({p.toStorey, p.landX, &p, "Pit", "landing"});
         }
-        for (const auto& d : map_.doors) stops.push_back({d.storey, d.landingX(), &d, "Door", d.fall ? "landing" : "door"});
-        for (const auto& b : map_.bookcases) stops.push_back({b.storey, b.position.x, &b, "Bookcase", "bookcase"});
+        for (const auto& d : map_.doors)
+            stops.push_back({d.storey, d.landingX(), &d, "Door", d.fall ? "landing" : "door"});
+        for (const auto& b : map_.bookcases)
+            stops.push_back({b.storey, b.position.x, &b, "Bookcase", "bookcase"});
         for (size_t i = 0; i < stops.size(); ++i)
             for (size_t j = i + 1; j < stops.size(); ++j) {
                 const Stop& a = stops[i];
@@ -274,10 +337,13 @@ private:
                     a.flight->entryRight == b.flight->entryRight)
                     continue;
                 error(*b.obj, b.type,
-                      std::string("its ") + b.what + " is " + num(dx) + " units from the " + a.what + " of object " +
-                          std::to_string(a.obj->id) + " (" + a.type + ") on storey " + std::to_string(a.storey) +
-                          "; keep them at least " + num(HouseValidator::kMinSpacing) + " apart" +
-                          (a.flight && b.flight ? " or stack the flights on one spot, running the same way" : ""));
+                      std::string("its ") + b.what + " is " + px(dx) + " from the " + a.what +
+                          " of object " + std::to_string(a.obj->id) + " (" + a.type +
+                          ") on storey " + std::to_string(a.storey) + "; keep them at least " +
+                          px(HouseValidator::kMinSpacing) + " apart" +
+                          (a.flight && b.flight
+                               ? " or stack the flights on one spot, running the same way"
+                               : ""));
             }
     }
 
@@ -292,7 +358,9 @@ private:
             return map_.flights[z.flight];
         };
         auto typeOf = [](const HouseZones::Zone& z) {
-            return z.ladder != HouseZones::kNone ? "Ladder" : z.pit != HouseZones::kNone ? "Pit" : "Stairs";
+            return z.ladder != HouseZones::kNone ? "Ladder"
+                   : z.pit != HouseZones::kNone  ? "Pit"
+                                                 : "Stairs";
         };
         for (size_t i = 0; i < zones.size(); ++i)
             for (size_t j = i + 1; j < zones.size(); ++j) {
@@ -300,9 +368,10 @@ private:
                 const auto& b = zones[j].rect;
                 if (a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top)
                     error(idOf(zones[j]), typeOf(zones[j]),
-                          std::string("its ") + zones[j].what() + " overlaps the " + zones[i].what() + " of object " +
-                              std::to_string(idOf(zones[i]).id) + " (" + typeOf(zones[i]) + ") at x " +
-                              num(zones[i].x()) + "; move them apart");
+                          std::string("its ") + zones[j].what() + " overlaps the " +
+                              zones[i].what() + " of object " + std::to_string(idOf(zones[i]).id) +
+                              " (" + typeOf(zones[i]) + ") at " + atX(zones[i].x()) +
+                              "; move them apart");
             }
         struct Landing {
             const HouseMap::Object* obj;
@@ -320,19 +389,21 @@ private:
                 const float reach = z.rect.width() / 2 + HouseZones::kFeetRadius;
                 if (y > z.rect.bottom && y < z.rect.top && std::fabs(l.x - z.x()) < reach)
                     error(*l.obj, l.type,
-                          "lands at x " + num(l.x) + ", inside the " + z.what() + " of object " +
-                              std::to_string(idOf(z).id) + " (" + typeOf(z) + "); land at least " + num(reach) +
-                              " units from x " + num(z.x()));
+                          "lands at " + atX(l.x) + ", inside the " + z.what() + " of object " +
+                              std::to_string(idOf(z).id) + " (" + typeOf(z) + "); land at least " +
+                              px(reach) + " from " + atX(z.x()));
             }
         }
     }
 
     void connected() {
         for (int s = 0; s + 1 < static_cast<int>(byStorey_.size()); ++s) {
-            bool joined = std::any_of(map_.flights.begin(), map_.flights.end(),
-                                      [&](const HouseMap::Flight& f) { return f.storey == s && f.topStorey == s + 1; });
+            bool joined = std::any_of(
+                map_.flights.begin(), map_.flights.end(),
+                [&](const HouseMap::Flight& f) { return f.storey == s && f.topStorey == s + 1; });
             if (!joined)
-                mapError("no Stairs join storeys " + std::to_string(s) + " and " + std::to_string(s + 1) +
+                mapError("no Stairs join storeys " + std::to_string(s) + " and " +
+                         std::to_string(s + 1) +
                          "; zombies and the boss only walk between storeys by stairs");
         }
     }
@@ -349,10 +420,11 @@ private:
             float y0 = HouseMap::storeyY(f->storey);
             for (bool left : {true, false}) {
                 float x = left ? f->rect.left : f->rect.right;
-                bool closed = std::any_of(walls.begin(), walls.end(), [&](const HouseMap::Solid* w) {
-                    bool touches = w->rect.left <= x + 0.01f && w->rect.right >= x - 0.01f;
-                    return touches && w->rect.bottom <= y0 + 0.3f && w->rect.top >= y0 + 2.5f;
-                });
+                bool closed =
+                    std::any_of(walls.begin(), walls.end(), [&](const HouseMap::Solid* w) {
+                        bool touches = w->rect.left <= x + 0.01f && w->rect.right >= x - 0.01f;
+                        return touches && w->rect.bottom <= y0 + 0.3f && w->rect.top >= y0 + 2.5f;
+                    });
                 if (!closed)
                     error(*f, "Floor",
                           std::string("no Wall closes its ") + (left ? "left" : "right") +
@@ -370,21 +442,27 @@ private:
             float x = left ? xmin : xmax;
             std::vector<std::pair<float, float>> spans;
             for (const auto* s : shields)
-                if (s->rect.left <= x + 0.01f && s->rect.right >= x - 0.01f) spans.emplace_back(s->rect.bottom, s->rect.top);
+                if (s->rect.left <= x + 0.01f && s->rect.right >= x - 0.01f)
+                    spans.emplace_back(s->rect.bottom, s->rect.top);
             if (!covers(spans, 0.0f, ytop))
-                mapError(std::string("the ") + (left ? "left" : "right") + " side of the house at x " + num(x) +
-                         " is not closed by walls from the ground up to " + num(ytop) + "; shots would leave the house");
+                mapError(std::string("the ") + (left ? "left" : "right") +
+                         " side of the house at " + atX(x) +
+                         " is not closed by walls from the ground (" + atY(0) + ") up to " +
+                         atY(ytop) + "; shots would leave the house");
         }
         std::vector<std::pair<float, float>> roof;
         for (const auto* s : shields)
-            if (s->rect.bottom <= ytop + 0.5f && s->rect.top >= ytop - 0.01f) roof.emplace_back(s->rect.left, s->rect.right);
+            if (s->rect.bottom <= ytop + 0.5f && s->rect.top >= ytop - 0.01f)
+                roof.emplace_back(s->rect.left, s->rect.right);
         if (!covers(roof, xmin, xmax))
-            mapError("no roof (Wall or Scenery at y " + num(ytop) + ", the top of the highest Floor) spans x " +
-                     num(xmin) + " to " + num(xmax) + "; shots would leave the house");
+            mapError("no roof (Wall or Scenery at " + atY(ytop) +
+                     ", the top of the highest Floor) spans " + atX(xmin) + " to " + px(xmax) +
+                     "; shots would leave the house");
         const auto* ground = floorOn(0);
         if (ground && (ground->rect.left > xmin + 0.01f || ground->rect.right < xmax - 0.01f))
-            error(*ground, "Floor", "the ground floor must span the whole house (x " + num(xmin) + " to " + num(xmax) +
-                                        "), or shots would leave under it");
+            error(*ground, "Floor",
+                  "the ground floor must span the whole house (" + atX(xmin) + " to " + px(xmax) +
+                      "), or shots would leave under it");
     }
 
     const HouseMap& map_;
@@ -394,6 +472,8 @@ private:
 
 }  // namespace
 
-void HouseValidator::validate(const HouseMap& map, std::vector<std::string>& errors) { Check(map, errors).run(); }
+void HouseValidator::validate(const HouseMap& map, std::vector<std::string>& errors) {
+    Check(map, errors).run();
+}
 
 }  // namespace vastyn

@@ -1,10 +1,10 @@
 #include "house/LevelList.hpp"
 
-#include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/core/JsonFile.hpp"
 
 namespace vastyn {
 
@@ -12,9 +12,14 @@ LevelList LevelList::parse(const std::string& text, const std::filesystem::path&
                            const std::string& file, std::vector<std::string>& errors) {
     using nlohmann::json;
     LevelList list;
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        errors.push_back(file + ": not a JSON object");
+    json doc;
+    std::string why;
+    if (!eng::parseJson(text, doc, why)) {
+        errors.push_back(file + ": not valid JSON (" + why + ")");
+        return list;
+    }
+    if (!doc.is_object()) {
+        errors.push_back(file + ": must hold a JSON object with \"levels\"");
         return list;
     }
     for (auto& [key, value] : doc.items())
@@ -26,7 +31,8 @@ LevelList LevelList::parse(const std::string& text, const std::filesystem::path&
 
     for (size_t i = 0; i < doc["levels"].size(); ++i) {
         const json& e = doc["levels"][i];
-        std::string where = file + ": level " + std::to_string(i + 1);
+        // Levels count from 0 here as in --level and the saves.
+        std::string where = file + ": level " + std::to_string(i);
         if (!e.is_object()) {
             errors.push_back(where + ": must be an object");
             continue;
@@ -36,15 +42,20 @@ LevelList LevelList::parse(const std::string& text, const std::filesystem::path&
         auto str = [&](std::string& out, bool mayBeEmpty) -> Reader {
             return [&out, mayBeEmpty, &errors, where](const json& v, const std::string& key) {
                 if (!v.is_string() || (!mayBeEmpty && v.get<std::string>().empty()))
-                    errors.push_back(where + ": \"" + key + "\" must be " + (mayBeEmpty ? "a string" : "a name"));
-                else out = v.get<std::string>();
+                    errors.push_back(where + ": \"" + key + "\" must be " +
+                                     (mayBeEmpty ? "a string" : "a name"));
+                else
+                    out = v.get<std::string>();
             };
         };
         auto whole = [&](int& out, int min) -> Reader {
             return [&out, min, &errors, where](const json& v, const std::string& key) {
                 if (!v.is_number_integer() || v.get<int>() < min)
-                    errors.push_back(where + ": \"" + key + "\" must be a whole number of at least " + std::to_string(min));
-                else out = v.get<int>();
+                    errors.push_back(where + ": \"" + key +
+                                     "\" must be a whole number of at least " +
+                                     std::to_string(min));
+                else
+                    out = v.get<int>();
             };
         };
         const std::map<std::string, Reader> keys = {
@@ -54,8 +65,10 @@ LevelList LevelList::parse(const std::string& text, const std::filesystem::path&
             {"music", str(level.music, false)},
             {"readyTutorial",
              [&](const json& v, const std::string& key) {
-                 if (!v.is_boolean()) errors.push_back(where + ": \"" + key + "\" must be true or false");
-                 else level.readyTutorial = v.get<bool>();
+                 if (!v.is_boolean())
+                     errors.push_back(where + ": \"" + key + "\" must be true or false");
+                 else
+                     level.readyTutorial = v.get<bool>();
              }},
             {"experience", whole(level.experience, 0)},
             {"rewardCoinsOfHeadshot", whole(level.rewardCoinsOfHeadshot, 0)},
@@ -66,8 +79,10 @@ LevelList LevelList::parse(const std::string& text, const std::filesystem::path&
         };
         for (auto& [key, value] : e.items()) {
             auto it = keys.find(key);
-            if (it == keys.end()) errors.push_back(where + ": unknown key \"" + key + "\"");
-            else it->second(value, key);
+            if (it == keys.end())
+                errors.push_back(where + ": unknown key \"" + key + "\"");
+            else
+                it->second(value, key);
         }
         for (auto& [key, reader] : keys)
             if (!e.contains(key)) errors.push_back(where + ": missing key \"" + key + "\"");
@@ -76,9 +91,11 @@ LevelList LevelList::parse(const std::string& text, const std::filesystem::path&
             if (rel.empty()) return;
             std::filesystem::path p(rel);
             if (p.is_absolute() || rel.find("..") != std::string::npos)
-                errors.push_back(where + ": \"" + key + "\" must be a path inside content/, not \"" + rel + "\"");
+                errors.push_back(where + ": \"" + key +
+                                 "\" must be a path inside content/, not \"" + rel + "\"");
             else if (!std::filesystem::is_regular_file(contentDir / p))
-                errors.push_back(where + ": \"" + key + "\" names \"" + rel + "\", which does not exist");
+                errors.push_back(where + ": \"" + key + "\" names \"" + rel +
+                                 "\", which does not exist");
         };
         mustExist(level.house, "house");
         mustExist(level.waves, "waves");
@@ -87,15 +104,14 @@ LevelList LevelList::parse(const std::string& text, const std::filesystem::path&
     return list;
 }
 
-LevelList LevelList::load(const std::filesystem::path& contentDir, std::vector<std::string>& errors) {
-    std::ifstream in(contentDir / "levels.json", std::ios::binary);
-    if (!in) {
-        errors.push_back("levels.json: cannot be read (missing file?)");
+LevelList LevelList::load(const std::filesystem::path& contentDir,
+                          std::vector<std::string>& errors) {
+    std::string text, reason;
+    if (!eng::readTextFile(contentDir / "levels.json", text, reason)) {
+        errors.push_back("levels.json: cannot be read (" + reason + ")");
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), contentDir, "levels.json", errors);
+    return parse(text, contentDir, "levels.json", errors);
 }
 
 }  // namespace vastyn

@@ -1,34 +1,47 @@
 #include "scenes/ContentReader.hpp"
 
+#include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
+
+#include "platform/core/JsonFile.hpp"
 
 namespace vastyn {
+namespace {
+
+// "\"key\"", appended piece by piece: GCC 12 warns (-Wrestrict, wrongly) on a
+// literal prefixed to a temporary string.
+std::string quoted(std::string_view key) {
+    std::string s;
+    s.reserve(key.size() + 2);
+    s += '"';
+    s += key;
+    s += '"';
+    return s;
+}
+
+}  // namespace
 
 std::optional<ContentReader::Json> ContentReader::read(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) {
-        errors_.push_back(file_ + ": cannot be read (" + path.string() + ")");
+    Json doc;
+    std::string why;
+    if (!eng::readJsonFile(path, doc, why)) {
+        error("", why);
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        Json doc = Json::parse(text.str());
-        if (!doc.is_object()) {
-            errors_.push_back(file_ + ": must hold a JSON object");
-            return std::nullopt;
-        }
-        return doc;
-    } catch (const Json::parse_error& e) {
-        errors_.push_back(file_ + ": not valid JSON (" + e.what() + ")");
+    if (!doc.is_object()) {
+        error("", "must hold a JSON object");
         return std::nullopt;
     }
+    return doc;
 }
 
 void ContentReader::error(const std::string& where, const std::string& what) {
     errors_.push_back(file_ + ": " + (where.empty() ? "" : where + ": ") + what);
+}
+
+void ContentReader::errorOnce(const std::string& where, const std::string& what) {
+    const std::string line = file_ + ": " + (where.empty() ? "" : where + ": ") + what;
+    if (std::find(errors_.begin(), errors_.end(), line) == errors_.end()) errors_.push_back(line);
 }
 
 std::string ContentReader::join(const std::string& where, const std::string& key) {
@@ -55,7 +68,7 @@ std::string ContentReader::string(const Json& obj, const char* key, const std::s
                                   bool required, std::string fallback) {
     auto it = obj.find(key);
     if (it == obj.end()) {
-        if (required) error(where, "\"" + std::string(key) + "\" is missing");
+        if (required) error(where, quoted(key) + " is missing");
         return fallback;
     }
     if (!it->is_string() || (required && it->get<std::string>().empty())) {

@@ -26,6 +26,8 @@ public:
     std::optional<Json> read(const std::filesystem::path& path);
 
     void error(const std::string& where, const std::string& what);
+    // The same, unless this very line was reported already.
+    void errorOnce(const std::string& where, const std::string& what);
     const std::string& file() const { return file_; }
 
     // `where` names the object for messages ("camera"); an empty one is the top level.

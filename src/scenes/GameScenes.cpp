@@ -22,9 +22,7 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     set->content = SceneContent::load(options.contentDir);
     std::vector<std::string> errors;
     set->houseTuning = HouseTuning::load(options.contentDir / "tuning.json", "tuning.json", errors);
-    // The hero's tuning file is optional until the hero's content lands; its defaults stand in.
-    if (std::filesystem::exists(options.contentDir / "hero.json"))
-        set->heroTuning = HeroTuning::load(options.contentDir / "hero.json", "hero.json", errors);
+    set->heroTuning = HeroTuning::load(options.contentDir / "hero.json", "hero.json", errors);
     set->layouts = SceneTemplates::layouts(engine, options.contentDir, set->content.levels,
                                            set->houseTuning, errors);
     if (!errors.empty()) throw ContentError(std::move(errors));
@@ -43,17 +41,17 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
                          [set](eng::Engine& e) { LevelScene::build(e, *set); });
 }
 
-bool startLevel(eng::Engine& engine, int level, bool tutorial) {
+bool startLevel(eng::Engine& engine, int level, std::string& error, bool tutorial) {
     auto* selection = engine.componentAt<LevelSelection>(menu::kMainMenu);
     eng::GameObject* camera = engine.find(menu::kMainCamera);
     if (!selection || !camera) {
-        eng::Log::line("Level " + std::to_string(level) + " cannot start: the menu is not open");
+        error = "level " + std::to_string(level) + " cannot start: the menu is not open";
         return false;
     }
     const int count = selection->levelCount();
     if (level < 0 || level >= count) {
-        eng::Log::line("There is no level " + std::to_string(level) + "; levels run from 0 to " +
-                       std::to_string(count - 1));
+        error = "there is no level " + std::to_string(level) + "; levels run from 0 to " +
+                std::to_string(count - 1);
         return false;
     }
     auto& start = camera->addComponent<CommandLineLevelStart>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "menu/MenuPaths.hpp"
 
@@ -29,8 +30,8 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options);
 
 // With the menu open: once it has faded in, shows `level` (from 0) on the
 // main page and presses play, locked levels too; without `tutorial` the level
-// is handed over without its first-play slides. False, with a log line
-// naming the level, when the menu is not open or there is no such level.
-bool startLevel(eng::Engine& engine, int level, bool tutorial = true);
+// is handed over without its first-play slides. False, with `error` saying
+// why, when the menu is not open or there is no such level.
+bool startLevel(eng::Engine& engine, int level, std::string& error, bool tutorial = true);
 
 }  // namespace vastyn

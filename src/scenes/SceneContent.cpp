@@ -9,8 +9,30 @@ namespace {
 
 using Json = ContentReader::Json;
 
-void loadMenu(const std::filesystem::path& dir, SceneContent::Menu& menu,
-              std::vector<std::string>& errors) {
+// Every text key (or sprite) under `e`, named by its path.
+template <class Pick>
+void collect(const UiElement& e, const std::string& file, const std::string& parent, Pick pick,
+             std::vector<SceneContent::Use>& out) {
+    const std::string path = parent.empty() ? e.name : parent + "/" + e.name;
+    if (std::string name = pick(e); !name.empty()) out.push_back({name, file + " at " + path});
+    for (const UiElement& c : e.children) collect(c, file, path, pick, out);
+}
+
+template <class Pick>
+std::vector<SceneContent::Use> collectAll(const SceneContent& c, Pick pick) {
+    std::vector<SceneContent::Use> out;
+    collect(c.menu.canvas, "scenes/menu.json", "", pick, out);
+    collect(c.results.canvas, "scenes/results.json", "", pick, out);
+    for (const UiElement& canvas : c.level.canvases)
+        collect(canvas, "scenes/level.json", "", pick, out);
+    collect(c.level.tutorial.picture, "scenes/level.json", "tutorial", pick, out);
+    return out;
+}
+
+}  // namespace
+
+void SceneContent::readMenu(const std::filesystem::path& dir, SceneContent::Menu& menu,
+                            std::vector<std::string>& errors) {
     ContentReader r("scenes/menu.json", errors);
     auto doc = r.read(dir / "scenes" / "menu.json");
     if (!doc) return;
@@ -82,7 +104,9 @@ void loadMenu(const std::filesystem::path& dir, SceneContent::Menu& menu,
     UiLayout::require(r, c, "Main_Canvas/InfoPanel/HeroLevel/Bar/Fill", UiLayout::kAny);
 }
 
-void loadTutorial(ContentReader& r, const Json& t, SceneContent::Tutorial& tutorial) {
+namespace {
+
+void readTutorial(ContentReader& r, const Json& t, SceneContent::Tutorial& tutorial) {
     const std::string w = "tutorial";
     if (!r.isObject(t, w)) return;
     r.onlyKeys(t, {"interval", "slides", "picture"}, w);
@@ -113,8 +137,10 @@ void loadTutorial(ContentReader& r, const Json& t, SceneContent::Tutorial& tutor
         r.error("tutorial.picture", "needs a text child \"Caption\" for the slides' words");
 }
 
-void loadHeroLevel(const std::filesystem::path& dir, SceneContent::HeroLevel& heroLevel,
-                   std::vector<std::string>& errors) {
+}  // namespace
+
+void SceneContent::readHeroLevel(const std::filesystem::path& dir, HeroLevel& heroLevel,
+                                 std::vector<std::string>& errors) {
     ContentReader r("tuning.json", errors);
     auto doc = r.read(dir / "tuning.json");
     if (!doc) return;
@@ -134,8 +160,8 @@ void loadHeroLevel(const std::filesystem::path& dir, SceneContent::HeroLevel& he
         r.integer(v, "experiencePerLevel", "vastynLevel", heroLevel.experiencePerLevel, 1);
 }
 
-void loadResults(const std::filesystem::path& dir, SceneContent::Results& results,
-                 std::vector<std::string>& errors) {
+void SceneContent::readResults(const std::filesystem::path& dir, SceneContent::Results& results,
+                               std::vector<std::string>& errors) {
     ContentReader r("scenes/results.json", errors);
     auto doc = r.read(dir / "scenes" / "results.json");
     if (!doc) return;
@@ -156,13 +182,13 @@ void loadResults(const std::filesystem::path& dir, SceneContent::Results& result
     UiLayout::require(r, c, "MainCanvas/MainMenu", UiLayout::kButton);
 }
 
-void loadLevel(const std::filesystem::path& dir, SceneContent::Level& level,
-               std::vector<std::string>& errors) {
+void SceneContent::readLevel(const std::filesystem::path& dir, SceneContent::Level& level,
+                             std::vector<std::string>& errors) {
     ContentReader r("scenes/level.json", errors);
     auto doc = r.read(dir / "scenes" / "level.json");
     if (!doc) return;
     r.onlyKeys(*doc, {"camera", "interfaceSounds", "canvases", "tutorial"}, "");
-    if (doc->contains("tutorial")) loadTutorial(r, (*doc)["tutorial"], level.tutorial);
+    if (doc->contains("tutorial")) readTutorial(r, (*doc)["tutorial"], level.tutorial);
     if (doc->contains("camera") && r.isObject((*doc)["camera"], "camera")) {
         const Json& c = (*doc)["camera"];
         auto& cam = level.camera;
@@ -207,18 +233,46 @@ void loadLevel(const std::filesystem::path& dir, SceneContent::Level& level,
     UiLayout::require(r, root, "Canvases/CanvasScreenLoading", UiLayout::kCanvas);
 }
 
-}  // namespace
-
 SceneContent SceneContent::load(const std::filesystem::path& contentDir) {
     std::vector<std::string> errors;
     SceneContent content;
     content.levels = LevelList::load(contentDir, errors);
-    loadMenu(contentDir, content.menu, errors);
-    loadResults(contentDir, content.results, errors);
-    loadLevel(contentDir, content.level, errors);
-    loadHeroLevel(contentDir, content.heroLevel, errors);
+    readMenu(contentDir, content.menu, errors);
+    readResults(contentDir, content.results, errors);
+    readLevel(contentDir, content.level, errors);
+    readHeroLevel(contentDir, content.heroLevel, errors);
     if (!errors.empty()) throw ContentError(std::move(errors));
     return content;
+}
+
+std::vector<SceneContent::Use> SceneContent::textKeys() const {
+    auto out =
+        collectAll(*this, [](const UiElement& e) { return e.text ? e.text->key : std::string(); });
+    for (size_t i = 0; i < level.tutorial.slides.size(); ++i)
+        if (!level.tutorial.slides[i].caption.empty())
+            out.push_back({level.tutorial.slides[i].caption,
+                           "scenes/level.json at tutorial.slides[" + std::to_string(i) + "]"});
+    for (size_t i = 0; i < levels.levels.size(); ++i)
+        out.push_back({"Level" + std::to_string(i), "levels.json, level " + std::to_string(i + 1)});
+    return out;
+}
+
+std::vector<SceneContent::Use> SceneContent::sprites() const {
+    auto out = collectAll(
+        *this, [](const UiElement& e) { return e.image ? e.image->sprite : std::string(); });
+    for (size_t i = 0; i < level.tutorial.slides.size(); ++i)
+        out.push_back({level.tutorial.slides[i].sprite,
+                       "scenes/level.json at tutorial.slides[" + std::to_string(i) + "]"});
+    for (const char* which : {"spriteSelectMenu", "spriteUnSelectMenu"}) {
+        const std::string& sprite = std::string(which) == "spriteSelectMenu"
+                                        ? menu.spriteSelectMenu
+                                        : menu.spriteUnSelectMenu;
+        if (!sprite.empty())
+            out.push_back({sprite, std::string("scenes/menu.json at navigation.") + which});
+    }
+    for (const LevelList::Level& l : levels.levels)
+        out.push_back({menu.levelPictureAtlas + "/" + l.picture, "levels.json at " + l.house});
+    return out;
 }
 
 }  // namespace vastyn

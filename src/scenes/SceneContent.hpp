@@ -72,6 +72,26 @@ struct SceneContent {
 
     // Throws ContentError listing every problem of every file.
     static SceneContent load(const std::filesystem::path& contentDir);
+
+    // One file each (scenes/menu.json, results.json, level.json under
+    // `contentDir`); each problem is a line in `errors`.
+    static void readMenu(const std::filesystem::path& contentDir, Menu& menu,
+                         std::vector<std::string>& errors);
+    static void readResults(const std::filesystem::path& contentDir, Results& results,
+                            std::vector<std::string>& errors);
+    static void readLevel(const std::filesystem::path& contentDir, Level& level,
+                          std::vector<std::string>& errors);
+    // tuning.json's "vastynLevel".
+    static void readHeroLevel(const std::filesystem::path& contentDir, HeroLevel& heroLevel,
+                              std::vector<std::string>& errors);
+
+    // What the canvases show from elsewhere: each text key and each sprite with
+    // the file and element that asks for it ("scenes/level.json at CanvasPause/Play").
+    struct Use {
+        std::string name, by;
+    };
+    std::vector<Use> textKeys() const;
+    std::vector<Use> sprites() const;
 };
 
 }  // namespace vastyn

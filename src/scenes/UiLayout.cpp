@@ -162,7 +162,21 @@ void UiLayout::require(ContentReader& r, const UiElement& root, const std::strin
     const UiElement* e = root.name == path ? &root : nullptr;
     if (!e && path.rfind(root.name + "/", 0) == 0) e = root.find(path.substr(root.name.size() + 1));
     if (!e) {
-        r.error("", "the scene needs an element \"" + path + "\"");
+        // Name the outermost element missing: with it, everything inside it is
+        // missing too, and one line says so.
+        std::string missing = path;
+        for (size_t slash = path.find('/'); slash != std::string::npos;
+             slash = path.find('/', slash + 1)) {
+            const std::string prefix = path.substr(0, slash);
+            const bool there =
+                prefix == root.name || (prefix.rfind(root.name + "/", 0) == 0 &&
+                                        root.find(prefix.substr(root.name.size() + 1)));
+            if (!there) {
+                missing = prefix;
+                break;
+            }
+        }
+        r.errorOnce("", "the scene needs an element \"" + missing + "\"");
         return;
     }
     if ((needs & kButton) && !e->button) r.error("", "\"" + path + "\" must be a button");

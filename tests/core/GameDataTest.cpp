@@ -14,6 +14,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/nrbf/NrbfReader.hpp"
 #include "platform/nrbf/NrbfWriter.hpp"
+#include "platform/services/Localization.hpp"
 
 namespace {
 
@@ -52,6 +53,7 @@ protected:
 };
 
 TEST_F(GameDataTest, WithNoFileAtAllWritesANewGameAsTheReferenceSerializerDoes) {
+    VASTYN_NEEDS_TESTDATA();
     launch();
     EXPECT_EQ(GameData::levelVastyn, 1);
     EXPECT_EQ(GameData::nextLevel + GameData::countCoins + GameData::countDetails + GameData::experience +
@@ -70,6 +72,7 @@ TEST_F(GameDataTest, WithNoFileAtAllWritesANewGameAsTheReferenceSerializerDoes) 
 }
 
 TEST_F(GameDataTest, AnOlderProgressFileAloneIsDeletedForANewGame) {
+    VASTYN_NEEDS_TESTDATA();
     put("MySaveGameData.dat", reference("mid-game", "GameData.dat"));
     GameData::_LoadGame();
     EXPECT_FALSE(has("MySaveGameData.dat"));
@@ -78,6 +81,7 @@ TEST_F(GameDataTest, AnOlderProgressFileAloneIsDeletedForANewGame) {
 }
 
 TEST_F(GameDataTest, WithBothProgressFilesOnlyTheNewOneIsReadAndNothingWritten) {
+    VASTYN_NEEDS_TESTDATA();
     put("GameData.dat", reference("mid-game", "GameData.dat"));
     put("MySaveGameData.dat", {1, 2, 3});
     GameData::_LoadGame();
@@ -88,6 +92,7 @@ TEST_F(GameDataTest, WithBothProgressFilesOnlyTheNewOneIsReadAndNothingWritten) 
 }
 
 TEST_F(GameDataTest, ReadsTheReferenceStateAndWritesItBackByteForByte) {
+    VASTYN_NEEDS_TESTDATA();
     for (const char* set : kSets) {
         GameData::resetState();
         GameData::useDataDirectory(dir_.path());
@@ -109,6 +114,7 @@ TEST_F(GameDataTest, ReadsTheReferenceStateAndWritesItBackByteForByte) {
 }
 
 TEST_F(GameDataTest, AProgressFileWithoutTheBonusListLoadsWithAnEmptyOne) {
+    VASTYN_NEEDS_TESTDATA();
     auto r = eng::nrbf::NrbfReader::read(reference("mid-game", "GameData.dat"));
     ASSERT_TRUE(r.ok());
     auto& root = r.graph->at(r.graph->root()->index);
@@ -212,6 +218,7 @@ TEST_F(GameDataTest, ResetsDeleteTheirFileAndSayItExactly) {
 }
 
 TEST_F(GameDataTest, AWriteKilledBeforeItsRenameLeavesTheOldProgressReadable) {
+    VASTYN_NEEDS_TESTDATA();
     putReference("mid-game");
     launch();
     pid_t pid = fork();
@@ -233,6 +240,7 @@ TEST_F(GameDataTest, AWriteKilledBeforeItsRenameLeavesTheOldProgressReadable) {
 }
 
 TEST_F(GameDataTest, ADamagedFileMovesAsideBeforeTheDefaultsAreWritten) {
+    VASTYN_NEEDS_TESTDATA();
     struct Case {
         const char* file;
         void (*load)();
@@ -251,15 +259,45 @@ TEST_F(GameDataTest, ADamagedFileMovesAsideBeforeTheDefaultsAreWritten) {
             eng::LogCapture log;
             c.load();
             ASSERT_EQ(log.lines().size(), 1u) << c.file;
-            EXPECT_THAT(log.lines()[0], AllOf(HasSubstr(std::string(c.file) + " is damaged"), HasSubstr("at offset 0x"),
-                                              HasSubstr("moved it aside to " + std::string(c.file) + ".corrupt")));
+            // The whole paths, so the player can find both.
+            const std::string at = (dir_.path() / c.file).string();
+            EXPECT_THAT(log.lines()[0], AllOf(HasSubstr(at + " is damaged"), HasSubstr("at offset 0x"),
+                                              HasSubstr("moved it aside to " + at + ".corrupt")));
             EXPECT_EQ(file(std::string(c.file) + ".corrupt"), damaged);
             EXPECT_EQ(file(c.file), reference("new-game", c.file)) << c.file;
         }
     }
 }
 
+// A language that is not UTF-8 is read as the reference serializer reads it,
+// with U+FFFD for each bad sequence: the file still loads, the texts fall back
+// to EN as for any unknown language, and the settings are written back as held.
+TEST_F(GameDataTest, ASettingsLanguageThatIsNotUtf8LoadsAsReplacementCharacters) {
+    GameData::SaveDataSettings bad;
+    bad.dataLanguage = "\xFF\xFE\xC0";
+    bad.dataVolumeGeneral = 0.8f;
+    put("MySaveDataSettings.dat", SaveSerializer::write(bad));
+    eng::LogCapture log;
+    GameData::_LoadDataSettings();
+    const std::string replaced = "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD";
+    EXPECT_EQ(GameData::language, replaced);
+    EXPECT_EQ(GameData::volumeGeneral, 0.8f);
+    EXPECT_FALSE(has("MySaveDataSettings.dat.corrupt"));
+    EXPECT_TRUE(log.lines().empty());
+
+    eng::Localization strings;
+    strings.setTable("EN", {{"Level0", "Level 1"}});
+    strings.setLanguage(GameData::language);
+    EXPECT_EQ(strings.text("Level0"), "Level 1");
+
+    GameData::_SaveDataSettings();
+    auto back = SaveSerializer::readSaveDataSettings(file("MySaveDataSettings.dat"));
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.record->dataLanguage, replaced);
+}
+
 TEST_F(GameDataTest, AReReadThatFailsKeepsTheStateInMemoryAndWritesNothing) {
+    VASTYN_NEEDS_TESTDATA();
     putReference("mid-game");
     launch();
     GameData::countCoins = 2000;  // progress of this session
@@ -280,6 +318,7 @@ TEST_F(GameDataTest, AReReadThatFailsKeepsTheStateInMemoryAndWritesNothing) {
 }
 
 TEST_F(GameDataTest, HostileFilesNeverOverwriteProgress) {
+    VASTYN_NEEDS_TESTDATA();
     const auto good = reference("mid-game", "GameData.dat");
     auto flipped = good;
     flipped[0x354] ^= 0x40;  // the levels list's record kind

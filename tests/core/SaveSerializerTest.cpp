@@ -44,6 +44,7 @@ GameData::SaveGameData midGame() {
 }
 
 TEST(SaveSerializer, ReadsTheReferenceFilesToTheExpectedValues) {
+    VASTYN_NEEDS_TESTDATA();
     for (const char* set : kSets) {
         const auto want = expected(set).at("files");
         for (const char* file : kFiles) {
@@ -56,6 +57,7 @@ TEST(SaveSerializer, ReadsTheReferenceFilesToTheExpectedValues) {
 }
 
 TEST(SaveSerializer, WritesWhatItReadsBackByteForByte) {
+    VASTYN_NEEDS_TESTDATA();
     for (const char* set : kSets) {
         for (const char* file : kFiles) {
             const auto bytes = reference(set, file);
@@ -68,6 +70,7 @@ TEST(SaveSerializer, WritesWhatItReadsBackByteForByte) {
 }
 
 TEST(SaveSerializer, WritesTheExpectedValuesAsTheReferenceFiles) {
+    VASTYN_NEEDS_TESTDATA();
     for (const char* set : kSets) {
         const auto want = expected(set).at("files");
         for (const char* file : kFiles) {
@@ -79,6 +82,7 @@ TEST(SaveSerializer, WritesTheExpectedValuesAsTheReferenceFiles) {
 }
 
 TEST(SaveSerializer, KeepsSharedObjectsShared) {
+    VASTYN_NEEDS_TESTDATA();
     auto d = midGame();
     // Two levels sharing one record, two weapons sharing one modules array.
     std::vector<std::shared_ptr<GameData::LevelsInfo>> levels(d.dataLevelsInfo->begin(), d.dataLevelsInfo->end());
@@ -106,6 +110,7 @@ TEST(SaveSerializer, NeverRecordsAnEmptyTableForAMapWithEntries) {
 // Another serializer's names: the platform classes in a library of their own,
 // other type-name strings, another game library. Lists and maps still read.
 TEST(SaveSerializer, MatchesListsAndMapsByMemberNamesWhateverTheirTypeNames) {
+    VASTYN_NEEDS_TESTDATA();
     for (const char* file : kFiles) {
         const auto bytes = reference("mid-game", file);
         Graph g = graphOf(bytes);
@@ -143,6 +148,7 @@ TEST(SaveSerializer, MatchesListsAndMapsByMemberNamesWhateverTheirTypeNames) {
 }
 
 TEST(SaveSerializer, SkipsUnknownMembersAndDefaultsMissingOnes) {
+    VASTYN_NEEDS_TESTDATA();
     Graph g = graphOf(reference("mid-game", "GameData.dat"));
     auto& root = rootOf(g);
     auto info = std::make_shared<ClassInfo>(*root.classInfo);
@@ -165,6 +171,7 @@ TEST(SaveSerializer, SkipsUnknownMembersAndDefaultsMissingOnes) {
 }
 
 TEST(SaveSerializer, ReadsAFileWithoutTheBonusListAsANullList) {
+    VASTYN_NEEDS_TESTDATA();
     Graph g = graphOf(reference("mid-game", "GameData.dat"));
     auto& root = rootOf(g);
     auto info = std::make_shared<ClassInfo>(*root.classInfo);
@@ -180,6 +187,7 @@ TEST(SaveSerializer, ReadsAFileWithoutTheBonusListAsANullList) {
 
 // Files that are well-formed records but not what the game wrote.
 TEST(SaveSerializer, RejectsRecordsThatBreakTheSchemaNamingTheRecord) {
+    VASTYN_NEEDS_TESTDATA();
     struct Case {
         const char* name;
         const char* file;
@@ -285,6 +293,7 @@ TEST(SaveSerializer, RejectsRecordsThatBreakTheSchemaNamingTheRecord) {
 
 // Whatever the reader accepts, the writer writes and the reader reads back the same.
 TEST(SaveSerializer, CutOrBitFlippedFilesNeverCrashAndRoundTripWhenAccepted) {
+    VASTYN_NEEDS_TESTDATA();
     std::size_t accepted = 0;
     auto probe = [&](std::span<const std::uint8_t> bytes) {
         auto r = SaveSerializer::readAny(bytes);

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "support/Testdata.hpp"
+
 // Files and folders for the save tests: the reference files and a fresh data directory per test.
 namespace savetest {
 
 namespace fs = std::filesystem;
 
-inline const fs::path kSaves = fs::path(VASTYN_TESTDATA_DIR) / "saves";
+inline const fs::path kSaves = vtest::testdataDir() / "saves";
 inline const char* const kFiles[] = {"GameData.dat", "MySaveDataSettings.dat", "MySaveViewAds.dat"};
 inline const char* const kSets[] = {"new-game", "mid-game"};
 

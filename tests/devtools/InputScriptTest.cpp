@@ -44,7 +44,10 @@ TEST(InputScript, AFaultNamesTheFileTheEntryAndTheKey) {
         const char* text;
         const char* error;
     } cases[] = {
-        {"[{\"t\": 1,", "s.json: not valid JSON"},
+        {"[{\"t\": 1,\n",
+         "s.json: not valid JSON (line 2, column 1, after [0].t: syntax error "
+         "while parsing object key - unexpected end of input; expected string "
+         "literal)"},
         {"{\"t\": 1}", "s.json: wants an array of input events"},
         {"[3]", "s.json: entry 0 must be an object"},
         {R"([{"t": 0, "key": "A", "down": true}, {"key": "A", "down": true}])",
@@ -58,6 +61,9 @@ TEST(InputScript, AFaultNamesTheFileTheEntryAndTheKey) {
         {R"([{"t": 0, "key": "A", "down": 1}])", "s.json: entry 0: \"down\" must be true or false"},
         {R"([{"t": 0, "key": "A", "down": true, "x": 3}])",
          "s.json: entry 0: \"x\" is not a key of this entry"},
+        {R"([{"t": 0, "kee": "A", "down": true}])",
+         "s.json: entry 0: \"kee\" is not a key of an input event (t, key, down, pointer, phase, "
+         "x, y, button, axis, value, quit)"},
         {R"([{"t": 0, "key": "A", "pointer": 0, "down": true}])",
          "s.json: entry 0 needs exactly one of \"key\", \"pointer\", \"button\", \"axis\" or "
          "\"quit\""},
@@ -80,7 +86,7 @@ TEST(InputScript, AFaultNamesTheFileTheEntryAndTheKey) {
     }
     std::string error;
     EXPECT_FALSE(InputScript::load("/nonexistent/play.json", error));
-    EXPECT_EQ(error, "/nonexistent/play.json: cannot be read");
+    EXPECT_EQ(error, "/nonexistent/play.json: cannot be read (No such file or directory)");
 }
 
 TEST(InputScriptPlayer, PlaysEachEntryWhenItsTimeComesOnThisScreen) {

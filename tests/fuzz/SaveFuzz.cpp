@@ -1,6 +1,7 @@
 // libFuzzer target for the save-file reader. Besides never crashing, whatever
-// the reader accepts must survive a round trip: the writer writes it and the
-// reader reads back the same values, and writing that again gives the same bytes.
+// the reader accepts must hold well-formed UTF-8 only and survive a round trip:
+// the writer writes it and the reader reads back the same values, and writing
+// that again gives the same bytes.
 
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "core/SaveSerializer.hpp"
 #include "platform/nrbf/NrbfReader.hpp"
 #include "platform/nrbf/NrbfWriter.hpp"
+#include "platform/nrbf/Utf8.hpp"
 
 namespace {
 
@@ -18,10 +20,24 @@ namespace {
     std::abort();
 }
 
+// Every text the game may be handed: strings, and the names of classes and members.
+void checkTexts(const eng::nrbf::Graph& g) {
+    using eng::nrbf::isValidUtf8;
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        const eng::nrbf::Object& o = g.at(i);
+        if (!isValidUtf8(o.text)) broken("a string read is not well-formed UTF-8");
+        if (!o.classInfo) continue;
+        if (!isValidUtf8(o.classInfo->name)) broken("a class name read is not well-formed UTF-8");
+        for (const std::string& m : o.classInfo->memberNames)
+            if (!isValidUtf8(m)) broken("a member name read is not well-formed UTF-8");
+    }
+}
+
 // The format layer alone: a graph it reads, it writes in a form it reads again.
 void graphRoundTrip(std::span<const std::uint8_t> bytes) {
     auto read = eng::nrbf::NrbfReader::read(bytes);
     if (!read.ok()) return;
+    checkTexts(*read.graph);
     const auto written = eng::nrbf::NrbfWriter::write(*read.graph);
     auto again = eng::nrbf::NrbfReader::read(written);
     if (!again.ok()) broken(again.error.text().c_str());

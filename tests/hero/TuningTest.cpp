@@ -49,7 +49,7 @@ TEST(HeroTuning, EachFaultNamesTheFileAndTheKey) {
     std::vector<std::string> errors;
     vastyn::HeroTuning::load("/nonexistent/hero.json", "hero.json", errors);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "hero.json: cannot be read");
+    EXPECT_EQ(errors[0], "hero.json: cannot be read (No such file or directory)");
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ std::vector<std::string> houseFiles() {
 }
 
 bool contains(const std::vector<std::string>& errors, const std::string& text) {
-    return std::any_of(errors.begin(), errors.end(), [&](auto& e) { return e.find(text) != std::string::npos; });
+    return std::any_of(errors.begin(), errors.end(),
+                       [&](auto& e) { return e.find(text) != std::string::npos; });
 }
 
 }  // namespace
@@ -48,8 +49,10 @@ class ShippedHouse : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedHouse, EveryFloorReachesEveryOtherAndTheHouseHasWhatALevelNeeds) {
     std::vector<std::string> errors;
-    vastyn::HouseTuning tuning = vastyn::HouseTuning::load(kContent / "tuning.json", "tuning.json", errors);
-    HouseMap map = vastyn::HouseMapLoader::load(kContent / "houses" / GetParam(), GetParam(), errors);
+    vastyn::HouseTuning tuning =
+        vastyn::HouseTuning::load(kContent / "tuning.json", "tuning.json", errors);
+    HouseMap map =
+        vastyn::HouseMapLoader::load(kContent / "houses" / GetParam(), GetParam(), errors);
     vastyn::HouseValidator::validate(map, errors);
     ASSERT_EQ(joined(errors), "");
 
@@ -67,7 +70,8 @@ TEST_P(ShippedHouse, EveryFloorReachesEveryOtherAndTheHouseHasWhatALevelNeeds) {
     for (int from = 0; from < map.storeyCount(); ++from)
         for (int to = 0; to < map.storeyCount(); ++to)
             if (from != to) {
-                EXPECT_NE(platforms->RandomStairsOnTheWay(from, to), nullptr) << from << " -> " << to;
+                EXPECT_NE(platforms->RandomStairsOnTheWay(from, to), nullptr)
+                    << from << " -> " << to;
             }
 
     // Zombies come in at both ends of the ground floor; there are bookcases to
@@ -75,7 +79,8 @@ TEST_P(ShippedHouse, EveryFloorReachesEveryOtherAndTheHouseHasWhatALevelNeeds) {
     const HouseMap::Floor& ground = *map.floorOn(0);
     auto doorNear = [&](float x) {
         return std::any_of(map.doors.begin(), map.doors.end(), [&](const HouseMap::Door& d) {
-            return d.storey == 0 && !d.fall && !d.boss && std::fabs(d.position.x - x) < ground.rect.width() / 4;
+            return d.storey == 0 && !d.fall && !d.boss &&
+                   std::fabs(d.position.x - x) < ground.rect.width() / 4;
         });
     };
     EXPECT_TRUE(doorNear(ground.rect.left)) << "a door at the left end";
@@ -137,25 +142,29 @@ TEST(Content, BrokenLevelListsAndTuningNameTheFileAndKey) {
     };
     const Case levels[] = {
         {"{\"levels\": [{" + good + "}]}", ""},
-        {"{\"levels\": [{" + good + ", \"bonus\": 3}]}", "levels.json: level 1: unknown key \"bonus\""},
-        {"{\"levels\": [{\"house\": \"houses/a.tmj\"}]}", "levels.json: level 1: missing key \"goalTime\""},
+        {"{\"levels\": [{" + good + ", \"bonus\": 3}]}",
+         "levels.json: level 0: unknown key \"bonus\""},
+        {"{\"levels\": [{\"house\": \"houses/a.tmj\"}]}",
+         "levels.json: level 0: missing key \"goalTime\""},
         {"{\"levels\": [{" + good + "}], \"extra\": 1}", "levels.json: unknown key \"extra\""},
         {"{\"levels\": []}", "levels.json: \"levels\" must be a list of at least one level"},
         {R"({"levels": [{"house": "houses/b.tmj", "waves": "waves/1.json", "picture": "p", "music": "m",
              "readyTutorial": 1, "experience": 1, "rewardCoinsOfHeadshot": 1, "rewardCoinsOfStair": 1,
              "rewardDetailsOfStair": 1, "goalHeadshots": -1, "goalTime": 60}]})",
-         "levels.json: level 1: \"house\" names \"houses/b.tmj\", which does not exist"},
+         "levels.json: level 0: \"house\" names \"houses/b.tmj\", which does not exist"},
         {R"({"levels": [{"house": "../a.tmj", "waves": "", "picture": "p", "music": "m", "readyTutorial": 1,
              "experience": 1, "rewardCoinsOfHeadshot": 1, "rewardCoinsOfStair": 1, "rewardDetailsOfStair": 1,
              "goalHeadshots": -1, "goalTime": 60}]})",
-         "levels.json: level 1: \"house\" must be a path inside content/"},
+         "levels.json: level 0: \"house\" must be a path inside content/"},
     };
     for (const Case& c : levels) {
         SCOPED_TRACE(c.text);
         std::vector<std::string> errors;
         vastyn::LevelList::parse(c.text, dir, "levels.json", errors);
-        if (c.error.empty()) EXPECT_EQ(joined(errors), "");
-        else EXPECT_TRUE(contains(errors, c.error)) << joined(errors);
+        if (c.error.empty())
+            EXPECT_EQ(joined(errors), "");
+        else
+            EXPECT_TRUE(contains(errors, c.error)) << joined(errors);
     }
     std::vector<std::string> more;
     vastyn::LevelList::parse(levels[5].text, dir, "levels.json", more);
@@ -167,17 +176,23 @@ TEST(Content, BrokenLevelListsAndTuningNameTheFileAndKey) {
         R"("feetOnFloor": 12, "feetOnLowerRamp": 13, "feetOnUpperRamp": 14, "floorSlab": 8, "stairsLowerRamp": 9,
            "stairsUpperRamp": 10, "stairsLanding": 11, "wall": 15, "zones": 18)";
     const Case tuning[] = {
-        {"{\"physicsLayers\": {" + layers + ", \"scenery\": 16}, \"houseGeometry\": {\"slabThickness\": 0.5, "
-         "\"rampThickness\": 0.25}, \"zombies\": {}}",
+        {"{\"physicsLayers\": {" + layers +
+             ", \"scenery\": 16}, \"houseGeometry\": {\"slabThickness\": 0.5, "
+             "\"rampThickness\": 0.25}, \"zombies\": {}}",
          ""},
-        {"{\"physicsLayers\": {" + layers + "}, \"houseGeometry\": {\"slabThickness\": 0.5, \"rampThickness\": 0.25}}",
+        {"{\"physicsLayers\": {" + layers +
+             "}, \"houseGeometry\": {\"slabThickness\": 0.5, \"rampThickness\": 0.25}}",
          "tuning.json: physicsLayers: missing key \"scenery\""},
         {"{\"physicsLayers\": {" + layers + ", \"scenery\": 8}, \"houseGeometry\": {}}",
          "tuning.json: physicsLayers.scenery and physicsLayers.floorSlab are both layer 8"},
         {"{\"physicsLayers\": {" + layers + ", \"scenery\": 40, \"roof\": 3}}",
          "tuning.json: physicsLayers.scenery must be a layer from 0 to 31"},
-        {"{\"physicsLayers\": {" + layers + ", \"roof\": 3}}", "tuning.json: physicsLayers: unknown key \"roof\""},
+        {"{\"physicsLayers\": {" + layers + ", \"roof\": 3}}",
+         "tuning.json: physicsLayers: unknown key \"roof\""},
         {"{\"physicsLayers\": {}}", "tuning.json: missing section \"houseGeometry\""},
+        {"{\"physicsLayers\": {\"wall\": 15,}}",
+         "tuning.json: not valid JSON (line 1, column 31, after physicsLayers.wall: syntax error"},
+        {"[]", "tuning.json: must hold a JSON object of sections, not array"},
         {"{\"physicsLayers\": {}, \"houseGeometry\": {\"slabThickness\": 0}}",
          "tuning.json: houseGeometry.slabThickness must be a thickness in units"},
     };
@@ -185,8 +200,10 @@ TEST(Content, BrokenLevelListsAndTuningNameTheFileAndKey) {
         SCOPED_TRACE(c.text);
         std::vector<std::string> errors;
         vastyn::HouseTuning::parse(c.text, "tuning.json", errors);
-        if (c.error.empty()) EXPECT_EQ(joined(errors), "") << "other sections belong to other parts";
-        else EXPECT_TRUE(contains(errors, c.error)) << joined(errors);
+        if (c.error.empty())
+            EXPECT_EQ(joined(errors), "") << "other sections belong to other parts";
+        else
+            EXPECT_TRUE(contains(errors, c.error)) << joined(errors);
     }
     fs::remove_all(dir);
 }

@@ -36,7 +36,8 @@ TEST(HouseMap, ReadsObjectsInWorldUnitsWithBottomsSnappedToStoreyLines) {
     TiledMap m = vtest::smallHouse();
     // A ladder drawn a little off the lines, and a pit with its properties.
     m.rect("Ladder", 20.5, 21.5, 0.2, kS - 0.3);
-    m.rect("Pit", 19, 21, kS, kS + 0.5, {TiledMap::str("edge", "right"), TiledMap::num("landX", 16 * 32)});
+    m.rect("Pit", 19, 21, kS, kS + 0.5,
+           {TiledMap::str("edge", "right"), TiledMap::num("landX", 16 * 32)});
     std::vector<std::string> errors;
     HouseMap map = HouseMapLoader::parse(m.text(), "houses/test.tmj", errors);
     ASSERT_TRUE(errors.empty()) << joined(errors);
@@ -68,7 +69,8 @@ TEST(HouseMap, ReadsObjectsInWorldUnitsWithBottomsSnappedToStoreyLines) {
 
 TEST(HouseMap, ReadsTheTypeFromClassAsOneTiledVersionWroteIt) {
     TiledMap m = vtest::smallHouse();
-    m.rect("Scenery", 12, 13, 0, 1, {TiledMap::whole("bulletDamage", 30), TiledMap::str("hitSound", "metal")}, "class");
+    m.rect("Scenery", 12, 13, 0, 1,
+           {TiledMap::whole("bulletDamage", 30), TiledMap::str("hitSound", "metal")}, "class");
     std::vector<std::string> errors;
     HouseMap map = HouseMapLoader::parse(m.text(), "houses/test.tmj", errors);
     ASSERT_TRUE(errors.empty()) << joined(errors);
@@ -78,7 +80,9 @@ TEST(HouseMap, ReadsTheTypeFromClassAsOneTiledVersionWroteIt) {
     EXPECT_EQ(map.solids.back().hitSound, "metal");
 }
 
-TEST(HouseMap, TheSmallHouseIsSound) { EXPECT_EQ(joined(check(vtest::smallHouse().text())), ""); }
+TEST(HouseMap, TheSmallHouseIsSound) {
+    EXPECT_EQ(joined(check(vtest::smallHouse().text())), "");
+}
 
 // Each case breaks the small house once and names an error it must give.
 TEST(HouseMap, BrokenMapsGiveErrorsNamingFileObjectAndRule) {
@@ -95,7 +99,8 @@ TEST(HouseMap, BrokenMapsGiveErrorsNamingFileObjectAndRule) {
         };
     };
     const Case cases[] = {
-        {"not JSON", [] { return std::string("{\"layers\": ["); }, "houses/test.tmj: not valid JSON"},
+        {"not JSON", [] { return std::string("{\"layers\": ["); },
+         "houses/test.tmj: not valid JSON"},
         {"no Geometry layer", [] { return vtest::smallHouse().text("Objects"); },
          "houses/test.tmj: unknown object layer \"Objects\""},
         {"unknown type", with([](TiledMap& m) { m.rect("Stair", 2, 3, 0, 1); }),
@@ -106,51 +111,61 @@ TEST(HouseMap, BrokenMapsGiveErrorsNamingFileObjectAndRule) {
         {"property of the wrong type",
          with([](TiledMap& m) { m.point("Bookcase", 3, 0, {TiledMap::str("lying", "yes")}); }),
          "object 13 (Bookcase): property \"lying\" must be a bool"},
-        {"an ellipse", with([](TiledMap& m) { m.raw("\"type\":\"Wall\",\"x\":0,\"y\":0,\"width\":32,\"height\":32,\"ellipse\":true"); }),
+        {"an ellipse", with([](TiledMap& m) {
+             m.raw("\"type\":\"Wall\",\"x\":0,\"y\":0,\"width\":32,\"height\":32,\"ellipse\":true");
+         }),
          "object 13 (Wall): the shape \"ellipse\" cannot be read"},
-        {"a rotated wall", with([](TiledMap& m) { m.raw("\"type\":\"Wall\",\"x\":0,\"y\":0,\"width\":32,\"height\":32,\"rotation\":15"); }),
+        {"a rotated wall", with([](TiledMap& m) {
+             m.raw("\"type\":\"Wall\",\"x\":0,\"y\":0,\"width\":32,\"height\":32,\"rotation\":15");
+         }),
          "object 13 (Wall): is rotated"},
         {"a door drawn as a rectangle", with([](TiledMap& m) { m.rect("Door", 3, 4, 0, 1); }),
          "object 13 (Door): must be a point"},
         {"spawn offset 0", with([](TiledMap& m) { m.door(0, 3, 0); }),
          "object 13 (Door): spawnOffset must not be 0"},
         {"spawn point off the floor", with([](TiledMap& m) { m.door(1, 7, -3); }),
-         "object 13 (Door): the spawn point at x 4 is off the floor of storey 1"},
-        {"floor on the wrong line",
-         with([](TiledMap& m) { m.rect("Floor", 6, 24, 2 * kS, 3 * kS, {TiledMap::whole("storey", 1)}); }),
+         "object 13 (Door): the spawn point at x 128 px is off the floor of storey 1"},
+        {"floor on the wrong line", with([](TiledMap& m) {
+             m.rect("Floor", 6, 24, 2 * kS, 3 * kS, {TiledMap::whole("storey", 1)});
+         }),
          "object 13 (Floor): says storey 1 but stands on the line of storey 2"},
         {"two floors on one storey", with([](TiledMap& m) { m.floor(1, 6, 24); }),
          "object 13 (Floor): storey 1 has a Floor already (object 2)"},
         {"a storey without a floor", with([](TiledMap& m) { m.floor(3, 6, 24); }),
          "houses/test.tmj: storey 2 has no Floor"},
-        {"a bottom edge far off its line", with([](TiledMap& m) { m.rect("Ladder", 20.5, 21.5, 1, kS); }),
-         "object 13 (Ladder): its bottom edge lies 1 units from the line of storey 0"},
+        {"a bottom edge far off its line",
+         with([](TiledMap& m) { m.rect("Ladder", 20.5, 21.5, 1, kS); }),
+         "object 13 (Ladder): its bottom edge lies 32 px from the line of storey 0 (y 448 px)"},
         {"stairs too steep", with([](TiledMap& m) { m.stairs(0, 20, 24, "right"); }),
          "object 13 (Stairs): its ramps are steeper than 40 degrees"},
-        {"stairs rising two storeys",
-         with([](TiledMap& m) { m.rect("Stairs", 20, 28, 0, 2 * kS, {TiledMap::str("entry", "left")}); }),
+        {"stairs rising two storeys", with([](TiledMap& m) {
+             m.rect("Stairs", 20, 28, 0, 2 * kS, {TiledMap::str("entry", "left")});
+         }),
          "object 13 (Stairs): must rise exactly one storey"},
         {"stairs without an entry side", with([](TiledMap& m) { m.rect("Stairs", 19, 27, 0, kS); }),
          "object 13 (Stairs): needs the property \"entry\""},
-        {"stairs whose apron leaves the floor", with([](TiledMap& m) { m.stairs(0, 16, 24, "right"); }),
+        {"stairs whose apron leaves the floor",
+         with([](TiledMap& m) { m.stairs(0, 16, 24, "right"); }),
          "object 13 (Stairs): reaches beyond the floor of storey 1"},
         {"overlapping stairs", with([](TiledMap& m) { m.stairs(0, 14, 22, "right"); }),
          "object 13 (Stairs): overlaps object 8 (Stairs) on storey 0"},
         {"a door next to a flight's foot", with([](TiledMap& m) { m.door(0, 11, -2); }),
-         "object 13 (Door): its door is 1 units from the foot of object 8 (Stairs) on storey 0"},
-        {"a ladder at a flight's top", with([](TiledMap& m) { m.rect("Ladder", 10.5, 11.5, 0, kS); }),
-         "object 13 (Ladder): its top is 1 units from the top of object 8 (Stairs) on storey 1"},
-        {"pit dropping upwards",
-         with([](TiledMap& m) {
+         "object 13 (Door): its door is 32 px from the foot of object 8 (Stairs) on storey 0"},
+        {"a ladder at a flight's top",
+         with([](TiledMap& m) { m.rect("Ladder", 10.5, 11.5, 0, kS); }),
+         "object 13 (Ladder): its top is 32 px from the top of object 8 (Stairs) on storey 1"},
+        {"pit dropping upwards", with([](TiledMap& m) {
              m.rect("Pit", 19, 21, kS, kS + 0.5,
-                    {TiledMap::str("edge", "left"), TiledMap::num("landX", 640), TiledMap::whole("toStorey", 1)});
+                    {TiledMap::str("edge", "left"), TiledMap::num("landX", 640),
+                     TiledMap::whole("toStorey", 1)});
          }),
          "object 13 (Pit): toStorey 1 must be a storey below 1"},
         {"no flight between storeys", with([](TiledMap& m) { m.floor(2, 6, 24); }),
          "houses/test.tmj: no Stairs join storeys 1 and 2"},
         {"a floor end without a wall", with([](TiledMap& m) { m.floor(2, 8, 24); }),
          "object 13 (Floor): no Wall closes its left end"},
-        {"no roof", [] {
+        {"no roof",
+         [] {
              TiledMap m(30, 14);
              m.floor(0, 1, 29);
              m.wall(0, 1, 0, 13);
@@ -160,7 +175,8 @@ TEST(HouseMap, BrokenMapsGiveErrorsNamingFileObjectAndRule) {
              return m.text();
          },
          "houses/test.tmj: no roof"},
-        {"no start and no door", [] {
+        {"no start and no door",
+         [] {
              TiledMap m(30, 14);
              m.floor(0, 1, 29);
              m.wall(0, 1, 0, 13);
@@ -173,10 +189,40 @@ TEST(HouseMap, BrokenMapsGiveErrorsNamingFileObjectAndRule) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> errors = check(c.map());
-        bool found = std::any_of(errors.begin(), errors.end(),
-                                 [&](const std::string& e) { return e.find(c.error) != std::string::npos; });
+        bool found = std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find(c.error) != std::string::npos;
+        });
         EXPECT_TRUE(found) << "wanted: " << c.error << "\ngot:\n" << joined(errors);
     }
+}
+
+// One fault, one line: what follows from it (a storey counted wrong empties
+// another; a bad value is not also a missing one) is not reported again.
+TEST(HouseMap, AFaultIsReportedOnceWithoutItsEchoes) {
+    auto misnumbered = [] {
+        // The small house, its ground floor numbered 2.
+        const double s = kS;
+        TiledMap m(30, 14);
+        m.rect("Floor", 1, 29, 0, s, {TiledMap::whole("storey", 2)});
+        m.floor(1, 6, 24);
+        m.wall(0, 1, 0, 2 * s + 1);
+        m.wall(29, 30, 0, 2 * s + 1);
+        m.wall(0, 30, 2 * s, 2 * s + 1);
+        m.stairs(0, 10, 18, "left");
+        m.door(0, 6, -3);
+        m.door(0, 24, 3);
+        m.point("Bookcase", 21, 0);
+        m.point("HeroStart", 14, s);
+        return m.text();
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {misnumbered(),
+         "houses/test.tmj: object 1 (Floor): says storey 2 but stands on the line of storey 0 (y "
+         "448 px)"},
+        {vtest::smallHouse("up").text(),
+         "houses/test.tmj: object 8 (Stairs): property \"entry\" must be \"left\" or \"right\""},
+    };
+    for (const auto& [map, error] : cases) EXPECT_EQ(joined(check(map)), std::string(error) + "\n");
 }
 
 TEST(HouseMap, StackedFlightsMayMeetAtOneSpotOnlyRunningTheSameWay) {
@@ -192,8 +238,10 @@ TEST(HouseMap, StackedFlightsMayMeetAtOneSpotOnlyRunningTheSameWay) {
         m.wall(5, 6, 3.5, 3 * s);
         m.wall(24, 25, 3.5, 3 * s);
         m.stairs(0, 14, 22, "left");
-        if (upperEntry == "left") m.stairs(1, 14, 22, "left");
-        else m.stairs(1, 6, 14, "right");  // its entry is at 14 too, but it runs the other way
+        if (upperEntry == "left")
+            m.stairs(1, 14, 22, "left");
+        else
+            m.stairs(1, 6, 14, "right");  // its entry is at 14 too, but it runs the other way
         m.door(0, 6, -3);
         m.door(0, 24, 3);
         m.point("HeroStart", 10, 0);
@@ -201,7 +249,10 @@ TEST(HouseMap, StackedFlightsMayMeetAtOneSpotOnlyRunningTheSameWay) {
     };
     EXPECT_EQ(joined(check(house("left"))), "");
     std::string errors = joined(check(house("right")));
-    EXPECT_NE(errors.find("object 10 (Stairs): its foot is 0 units from the top of object 9 (Stairs) on storey 1"), std::string::npos)
+    EXPECT_NE(
+        errors.find(
+            "object 10 (Stairs): its foot is 0 px from the top of object 9 (Stairs) on storey 1"),
+        std::string::npos)
         << errors;
 }
 
@@ -222,17 +273,21 @@ TEST(HouseMap, ABossHouseNeedsStairsOnlyRoutesEverywhere) {
         m.stairs(0, 10, 18, "left");
         m.stairs(1, 20, 28, "right");
         m.rect("Pit", 12, 14, 2 * s, 2 * s + 0.5,
-               {TiledMap::str("edge", "right"), TiledMap::num("landX", 16 * 32), TiledMap::whole("toStorey", toStorey)});
+               {TiledMap::str("edge", "right"), TiledMap::num("landX", 16 * 32),
+                TiledMap::whole("toStorey", toStorey)});
         m.door(0, 6, -3);
         m.door(0, 34, 3);
-        if (boss) m.point("Door", 3, 0, {TiledMap::num("spawnOffset", -48), TiledMap::flag("boss", true)});
+        if (boss)
+            m.point("Door", 3, 0,
+                    {TiledMap::num("spawnOffset", -48), TiledMap::flag("boss", true)});
         m.point("HeroStart", 24, 0);
         return m.text();
     };
     EXPECT_EQ(joined(check(house(false, 0))), "") << "nobody else asks for stairs-only routes";
     EXPECT_EQ(joined(check(house(true, 1))), "");
     std::string errors = joined(check(house(true, 0)));
-    EXPECT_NE(errors.find("houses/test.tmj: every route from storey 1 to storey 2 holds a drop"), std::string::npos)
+    EXPECT_NE(errors.find("houses/test.tmj: every route from storey 1 to storey 2 holds a drop"),
+              std::string::npos)
         << errors;
 }
 
@@ -240,5 +295,5 @@ TEST(HouseMap, AMissingFileIsAnErrorNamingIt) {
     std::vector<std::string> errors;
     HouseMapLoader::load("/nonexistent/house.tmj", "houses/house.tmj", errors);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "houses/house.tmj: cannot be read (missing file?)");
+    EXPECT_EQ(errors[0], "houses/house.tmj: cannot be read (No such file or directory)");
 }

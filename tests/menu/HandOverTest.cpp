@@ -84,7 +84,8 @@ TEST_F(MenuTest, ASecondPressWhileStartingGivesOneEventOneFadeAndOneLoad) {
 }
 
 TEST_F(MenuTest, StartingFromTheCommandLineGoesThroughPlayLockedLevelsToo) {
-    ASSERT_TRUE(vastyn::startLevel(e(), 6));
+    std::string why;
+    ASSERT_TRUE(vastyn::startLevel(e(), 6, why)) << why;
     ASSERT_TRUE(h.runUntil([&] { return scene() == vastyn::kLevelScene; }, 300));
     EXPECT_EQ(end().numberLevel, 6) << "level 7 is locked on a fresh game, and still starts";
     EXPECT_FALSE(GameData::levelsInfo[6]->isFirstGame);
@@ -95,7 +96,7 @@ TEST_F(MenuTest, StartingFromTheCommandLineGoesThroughPlayLockedLevelsToo) {
         h->loadSceneNow(vastyn::kMenuScene);
         h.frame();
         GameData::levelsInfo[0]->isFirstGame = true;
-        ASSERT_TRUE(vastyn::startLevel(e(), 0, tutorial));
+        ASSERT_TRUE(vastyn::startLevel(e(), 0, why, tutorial)) << why;
         ASSERT_TRUE(h.runUntil([&] { return scene() == vastyn::kLevelScene; }, 300));
         EXPECT_EQ(data().tutorial, tutorial);
         EXPECT_FALSE(GameData::levelsInfo[0]->isFirstGame);

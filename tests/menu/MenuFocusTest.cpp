@@ -100,7 +100,8 @@ TEST_F(MenuFocusTest, EnterPlaysTheShownLevelOnceAndTheReportTellsWhatIsShown) {
     EXPECT_EQ(focus(), "Main_Canvas/Navigation/Workshop") << "the row below Play";
     pressKey(eng::Key::Up);
     pressKey(eng::Key::Right);
-    ASSERT_EQ(focus(), "Main_Canvas/MainMenu/ArrowRight") << "beside the picture, not the row below";
+    ASSERT_EQ(focus(), "Main_Canvas/MainMenu/ArrowRight")
+        << "beside the picture, not the row below";
     pressKey(eng::Key::Return);
     nlohmann::json r = vastyn::menuReport(e());
     EXPECT_EQ(r["page"], "MainMenu");

@@ -11,15 +11,17 @@ using vastyn::kLevelScene;
 using vastyn::kResultsScene;
 
 TEST_F(GameTest, StartingALevelDirectlyGoesThroughTheMenusHandOver) {
-    EXPECT_FALSE(vastyn::startLevel(e(), 99));
-    EXPECT_TRUE(h.log().contains("There is no level 99; levels run from 0 to 9"));
-    ASSERT_TRUE(vastyn::startLevel(e(), 3));
+    std::string why;
+    EXPECT_FALSE(vastyn::startLevel(e(), 99, why));
+    EXPECT_EQ(why, "there is no level 99; levels run from 0 to 9");
+    ASSERT_TRUE(vastyn::startLevel(e(), 3, why));
     ASSERT_TRUE(h.runUntil([&] { return scene() == kLevelScene; }, 300));
     EXPECT_EQ(end().numberLevel, 3);
     EXPECT_FALSE(data().tutorial);
     ASSERT_TRUE(data().clipMusic);
     EXPECT_EQ(data().clipMusic->name(), "music_level_a");
-    EXPECT_FALSE(vastyn::startLevel(e(), 0)) << "only from the menu";
+    EXPECT_FALSE(vastyn::startLevel(e(), 0, why)) << "only from the menu";
+    EXPECT_EQ(why, "level 0 cannot start: the menu is not open");
 }
 
 TEST_F(GameTest, TheResultsShowTheLastRun) {

@@ -11,8 +11,10 @@
 #include "house/ManagerPlatforms.hpp"
 #include "house/StartPlayerPlatform.hpp"
 #include "hud/InterfaceController.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Toggle.hpp"
+#include "scenes/HeroStartPlatform.hpp"
 
 namespace vtest {
 namespace {
@@ -57,6 +59,24 @@ TEST_F(GameTest, EveryLevelHasItsLayoutAndHeroInPlaceBeforeAnyFirstFrame) {
         EXPECT_EQ(e().find("_Player")->getComponent<vastyn::PlayerInfo>()->currentPlatform,
                   map.heroStarts.front().storey);
     }
+}
+
+// The other level components look for the layout GameManager copies when it is
+// created, so it is created first: by its execution order, not by where the
+// scene's builder happens to add it. Only the canvases come earlier (they lay
+// out before anything looks at a rect), and the start-floor setter, which has
+// nothing to do when created and only has to start first.
+TEST_F(GameTest, GameManagerIsCreatedBeforeEveryOtherLevelComponent) {
+    h->loadSceneNow(kLevelScene);
+    const vastyn::GameManager& manager = game();
+    size_t checked = 0;
+    for (eng::Component* c : e().findComponents<eng::Component>()) {
+        if (c == &manager || c->gameObject().scene() != &e().activeScene()) continue;
+        if (dynamic_cast<eng::Canvas*>(c) || dynamic_cast<vastyn::HeroStartPlatform*>(c)) continue;
+        EXPECT_LT(manager.executionOrder(), c->executionOrder()) << c->gameObject().path();
+        ++checked;
+    }
+    EXPECT_GT(checked, 50u) << "the whole level was looked at";
 }
 
 TEST_F(GameTest, TheRunStartsFourAndAHalfSecondsAfterTheFirstFrameWithTheLevelMusic) {

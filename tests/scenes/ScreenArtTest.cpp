@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -24,33 +25,19 @@ std::map<std::string, std::set<std::string>> generatedSprites() {
     return out;
 }
 
-void collect(const vastyn::UiElement& e, const std::string& where,
-             std::vector<std::pair<std::string, std::string>>& out) {
-    const std::string at = where + "/" + e.name;
-    if (e.image && !e.image->sprite.empty()) out.emplace_back(at, e.image->sprite);
-    for (const auto& c : e.children) collect(c, at, out);
-}
-
 // Every picture the screens name is drawn by the generator: a misspelt name
-// would show as a blank rectangle on a player's screen.
+// would show as a blank rectangle on a player's screen (--check-content only warns).
 TEST(ScreenArt, EverySpriteTheScreensNameExists) {
     const auto content = vastyn::SceneContent::load(VASTYN_CONTENT_DIR);
-    std::vector<std::pair<std::string, std::string>> named;  // where, "atlas/sprite"
-    collect(content.menu.canvas, "menu.json", named);
-    collect(content.results.canvas, "results.json", named);
-    for (const auto& c : content.level.canvases) collect(c, "level.json", named);
-    collect(content.level.tutorial.picture, "level.json tutorial", named);
-    for (const auto& s : content.level.tutorial.slides)
-        named.emplace_back("tutorial slide", s.sprite);
-    named.emplace_back("menu.json navigation", content.menu.spriteSelectMenu);
-    named.emplace_back("menu.json navigation", content.menu.spriteUnSelectMenu);
-    for (const auto& l : content.levels.levels)
-        named.emplace_back("levels.json " + l.house,
-                           content.menu.levelPictureAtlas + "/" + l.picture);
-    ASSERT_GT(named.size(), 30u);
+    const auto named = content.sprites();
+    for (const char* some : {"levels/level_10", "tutorial/tutorial_somersault",
+                             "menu/menu_nav_unselected", "menu/menu_button_close"})
+        EXPECT_TRUE(
+            std::any_of(named.begin(), named.end(), [&](const auto& u) { return u.name == some; }))
+            << some << " is among the sprites the screens name";
 
     const auto sprites = generatedSprites();
-    for (const auto& [where, name] : named) {
+    for (const auto& [name, where] : named) {
         const size_t slash = name.find('/');
         ASSERT_NE(slash, std::string::npos) << where << ": " << name;
         auto atlas = sprites.find(name.substr(0, slash));

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <set>
+#include <system_error>
 #include <unordered_set>
 
 namespace vastyn {
@@ -25,7 +26,8 @@ Json list(const std::optional<List<T>>& l, F&& item) {
     if (!l) return nullptr;
     Json items = Json::array();
     for (const auto& i : *l) items.push_back(item(i));
-    return Json{{"capacity", l->capacity()}, {"version", l->version()}, {"items", std::move(items)}};
+    return Json{
+        {"capacity", l->capacity()}, {"version", l->version()}, {"items", std::move(items)}};
 }
 
 template <class K, class V, class F>
@@ -33,10 +35,13 @@ Json map(const std::optional<Dictionary<K, V>>& m, F&& value) {
     if (!m) return nullptr;
     Json entries = Json::array();
     m->forEach([&](const K& k, const V& v) { entries.push_back(Json::array({k, value(v)})); });
-    return Json{{"hashSize", m->hashSize()}, {"version", m->version()}, {"entries", std::move(entries)}};
+    return Json{
+        {"hashSize", m->hashSize()}, {"version", m->version()}, {"entries", std::move(entries)}};
 }
 
-Json stringJson(const std::optional<std::string>& s) { return s ? Json(*s) : Json(nullptr); }
+Json stringJson(const std::optional<std::string>& s) {
+    return s ? Json(*s) : Json(nullptr);
+}
 
 Json toJson(const SaveGameData& d) {
     Json v;
@@ -48,26 +53,28 @@ Json toJson(const SaveGameData& d) {
     v["dataCountKill"] = d.dataCountKill;
     v["dataCountHeadshot"] = d.dataCountHeadshot;
     v["dataCountStandartMedKit"] = d.dataCountStandartMedKit;
-    v["dataLevelsInfo"] = list(d.dataLevelsInfo, [](const std::shared_ptr<GameData::LevelsInfo>& l) -> Json {
-        if (!l) return nullptr;
-        return Json{{"isFirstGame", l->isFirstGame},
-                    {"countStars", l->countStars},
-                    {"headshots", l->headshots},
-                    {"time", SaveJson::single(l->time)}};
-    });
-    v["dataDictionaryWeapons"] = map(d.dataDictionaryWeapons, [](const std::shared_ptr<GameData::WeaponsInfo>& w) -> Json {
-        if (!w) return nullptr;
-        Json modules = nullptr;
-        if (w->modules) {
-            modules = Json::array();
-            for (bool b : *w->modules) modules.push_back(b);
-        }
-        return Json{{"buy", w->buy},
-                    {"selected", w->selected},
-                    {"modules", std::move(modules)},
-                    {"eliteStatus", w->eliteStatus},
-                    {"locked", w->locked}};
-    });
+    v["dataLevelsInfo"] =
+        list(d.dataLevelsInfo, [](const std::shared_ptr<GameData::LevelsInfo>& l) -> Json {
+            if (!l) return nullptr;
+            return Json{{"isFirstGame", l->isFirstGame},
+                        {"countStars", l->countStars},
+                        {"headshots", l->headshots},
+                        {"time", SaveJson::single(l->time)}};
+        });
+    v["dataDictionaryWeapons"] =
+        map(d.dataDictionaryWeapons, [](const std::shared_ptr<GameData::WeaponsInfo>& w) -> Json {
+            if (!w) return nullptr;
+            Json modules = nullptr;
+            if (w->modules) {
+                modules = Json::array();
+                for (bool b : *w->modules) modules.push_back(b);
+            }
+            return Json{{"buy", w->buy},
+                        {"selected", w->selected},
+                        {"modules", std::move(modules)},
+                        {"eliteStatus", w->eliteStatus},
+                        {"locked", w->locked}};
+        });
     v["dataListGameBonus"] = list(d.dataListGameBonus, stringJson);
     return Json{{"class", SaveSerializer::kSaveGameDataClass}, {"value", std::move(v)}};
 }
@@ -83,7 +90,8 @@ Json toJson(const SaveDataSettings& d) {
 Json toJson(const SaveDataViewAds& d) {
     Json v;
     v["dataDictionaryLastSaveTime"] = map(d.dataDictionaryLastSaveTime, stringJson);
-    v["dataDictionaryCurrentView"] = map(d.dataDictionaryCurrentView, [](std::int32_t n) { return Json(n); });
+    v["dataDictionaryCurrentView"] =
+        map(d.dataDictionaryCurrentView, [](std::int32_t n) { return Json(n); });
     return Json{{"class", SaveSerializer::kSaveDataViewAdsClass}, {"value", std::move(v)}};
 }
 
@@ -108,13 +116,15 @@ void keysOf(const Json& j, const std::string& path, std::initializer_list<const 
 std::int32_t int32(const Json& j, const std::string& path) {
     if (!j.is_number_integer()) bad(path, "expected a whole number");
     if (j.is_number_unsigned()) {
-        if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+        if (j.get<std::uint64_t>() >
+            static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
             bad(path, "out of the Int32 range");
         }
         return static_cast<std::int32_t>(j.get<std::uint64_t>());
     }
     const auto v = j.get<std::int64_t>();
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
+    if (v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max()) {
         bad(path, "out of the Int32 range");
     }
     return static_cast<std::int32_t>(v);
@@ -135,8 +145,17 @@ float single(const Json& j, const std::string& path) {
     }
     if (!j.is_number()) bad(path, "expected a number");
     const double d = j.get<double>();
-    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) bad(path, "out of the Single range");
-    return static_cast<float>(d);
+    // The decimal rounds to a float directly: read as a double first, the shortest
+    // text of the largest float (3.4028235e+38) lies just past it. The double's
+    // shortest text is the decimal as written.
+    char buf[64];
+    const auto text = std::to_chars(buf, buf + sizeof buf, d);
+    float f = 0;
+    if (std::from_chars(buf, text.ptr, f).ec == std::errc::result_out_of_range) {
+        if (std::fabs(d) > 1) bad(path, "out of the Single range (it rounds to infinity)");
+        f = static_cast<float>(d);  // below the smallest float: it rounds to zero
+    }
+    return f;
 }
 
 std::optional<std::string> optionalString(const Json& j, const std::string& path) {
@@ -153,10 +172,12 @@ std::optional<List<T>> list(const Json& j, const std::string& path, F&& item) {
     if (!items.is_array()) bad(path + ".items", "expected an array");
     const std::int32_t capacity = int32(j.at("capacity"), path + ".capacity");
     if (capacity < static_cast<std::int64_t>(items.size()) || capacity > kMaxCapacity) {
-        bad(path + ".capacity", "must be at least the number of items and at most " + std::to_string(kMaxCapacity));
+        bad(path + ".capacity",
+            "must be at least the number of items and at most " + std::to_string(kMaxCapacity));
     }
     std::vector<T> out;
-    for (std::size_t i = 0; i < items.size(); ++i) out.push_back(item(items[i], path + ".items[" + std::to_string(i) + "]"));
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out.push_back(item(items[i], path + ".items[" + std::to_string(i) + "]"));
     return List<T>::restore(std::move(out), capacity, int32(j.at("version"), path + ".version"));
 }
 
@@ -178,7 +199,8 @@ std::optional<Dictionary<K, V>> map(const Json& j, const std::string& path, FK&&
         if (!seen.insert(k).second) bad(at + "[0]", "the key appears twice");
         out.emplace_back(std::move(k), value(e[1], at + "[1]"));
     }
-    return Dictionary<K, V>::restore(hashSize, int32(j.at("version"), path + ".version"), std::move(out));
+    return Dictionary<K, V>::restore(hashSize, int32(j.at("version"), path + ".version"),
+                                     std::move(out));
 }
 
 std::string stringKey(const Json& j, const std::string& path) {
@@ -188,9 +210,9 @@ std::string stringKey(const Json& j, const std::string& path) {
 
 SaveGameData gameDataFrom(const Json& v, const std::string& path) {
     keysOf(v, path,
-           {"dataCurrentPassedLevel", "dataCoins", "dataDetails", "dataLevelVastyn", "dataExperience", "dataCountKill",
-            "dataCountHeadshot", "dataCountStandartMedKit", "dataLevelsInfo", "dataDictionaryWeapons",
-            "dataListGameBonus"});
+           {"dataCurrentPassedLevel", "dataCoins", "dataDetails", "dataLevelVastyn",
+            "dataExperience", "dataCountKill", "dataCountHeadshot", "dataCountStandartMedKit",
+            "dataLevelsInfo", "dataDictionaryWeapons", "dataListGameBonus"});
     SaveGameData d;
     auto at = [&](const char* k) { return path + "." + k; };
     d.dataCurrentPassedLevel = int32(v.at("dataCurrentPassedLevel"), at("dataCurrentPassedLevel"));
@@ -200,7 +222,8 @@ SaveGameData gameDataFrom(const Json& v, const std::string& path) {
     d.dataExperience = int32(v.at("dataExperience"), at("dataExperience"));
     d.dataCountKill = int32(v.at("dataCountKill"), at("dataCountKill"));
     d.dataCountHeadshot = int32(v.at("dataCountHeadshot"), at("dataCountHeadshot"));
-    d.dataCountStandartMedKit = int32(v.at("dataCountStandartMedKit"), at("dataCountStandartMedKit"));
+    d.dataCountStandartMedKit =
+        int32(v.at("dataCountStandartMedKit"), at("dataCountStandartMedKit"));
     d.dataLevelsInfo = list<std::shared_ptr<GameData::LevelsInfo>>(
         v.at("dataLevelsInfo"), at("dataLevelsInfo"),
         [](const Json& j, const std::string& p) -> std::shared_ptr<GameData::LevelsInfo> {
@@ -223,7 +246,8 @@ SaveGameData gameDataFrom(const Json& v, const std::string& path) {
             w->selected = boolean(j.at("selected"), p + ".selected");
             const auto& m = j.at("modules");
             if (!m.is_null()) {
-                if (!m.is_array() || m.size() > kMaxCapacity) bad(p + ".modules", "expected an array of true and false");
+                if (!m.is_array() || m.size() > kMaxCapacity)
+                    bad(p + ".modules", "expected an array of true and false");
                 w->modules = std::make_shared<std::vector<bool>>();
                 for (std::size_t i = 0; i < m.size(); ++i) {
                     w->modules->push_back(boolean(m[i], p + ".modules[" + std::to_string(i) + "]"));
@@ -252,7 +276,8 @@ SaveDataViewAds viewAdsFrom(const Json& v, const std::string& path) {
     keysOf(v, path, {"dataDictionaryLastSaveTime", "dataDictionaryCurrentView"});
     SaveDataViewAds d;
     d.dataDictionaryLastSaveTime = map<std::string, std::optional<std::string>>(
-        v.at("dataDictionaryLastSaveTime"), path + ".dataDictionaryLastSaveTime", stringKey, optionalString);
+        v.at("dataDictionaryLastSaveTime"), path + ".dataDictionaryLastSaveTime", stringKey,
+        optionalString);
     d.dataDictionaryCurrentView = map<std::string, std::int32_t>(
         v.at("dataDictionaryCurrentView"), path + ".dataDictionaryCurrentView", stringKey, int32);
     return d;
@@ -279,6 +304,13 @@ Json SaveJson::toJson(const SaveSerializer::AnyRecord& record) {
     return std::visit([](const auto& r) { return vastyn::toJson(r); }, record);
 }
 
+std::string SaveJson::fileOfClass(const std::string& className) {
+    if (className == SaveSerializer::kSaveGameDataClass) return GameData::kGameDataFile;
+    if (className == SaveSerializer::kSaveDataSettingsClass) return GameData::kSettingsFile;
+    if (className == SaveSerializer::kSaveDataViewAdsClass) return GameData::kViewAdsFile;
+    return {};
+}
+
 bool SaveJson::isSaveFile(const std::string& fileName) {
     return fileName == GameData::kGameDataFile || fileName == GameData::kSettingsFile ||
            fileName == GameData::kViewAdsFile;
@@ -287,11 +319,14 @@ bool SaveJson::isSaveFile(const std::string& fileName) {
 SaveSerializer::AnyRecord SaveJson::fromJson(const std::string& fileName, const Json& entry) {
     const std::string path = "files." + fileName;
     keysOf(entry, path, {"class", "value"});
-    const std::string expected = fileName == GameData::kGameDataFile   ? SaveSerializer::kSaveGameDataClass
-                                 : fileName == GameData::kSettingsFile ? SaveSerializer::kSaveDataSettingsClass
-                                 : fileName == GameData::kViewAdsFile  ? SaveSerializer::kSaveDataViewAdsClass
-                                                                       : "";
-    if (expected.empty()) bad(path, "not a save file (expected GameData.dat, MySaveDataSettings.dat or MySaveViewAds.dat)");
+    const std::string expected =
+        fileName == GameData::kGameDataFile   ? SaveSerializer::kSaveGameDataClass
+        : fileName == GameData::kSettingsFile ? SaveSerializer::kSaveDataSettingsClass
+        : fileName == GameData::kViewAdsFile  ? SaveSerializer::kSaveDataViewAdsClass
+                                              : "";
+    if (expected.empty())
+        bad(path,
+            "not a save file (expected GameData.dat, MySaveDataSettings.dat or MySaveViewAds.dat)");
     if (entry.at("class") != expected) bad(path + ".class", "expected \"" + expected + "\"");
     const auto& v = entry.at("value");
     if (fileName == GameData::kGameDataFile) return gameDataFrom(v, path + ".value");

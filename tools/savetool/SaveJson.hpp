@@ -29,6 +29,9 @@ public:
     // One entry of "files": the file name picks the record; the class must match it.
     static SaveSerializer::AnyRecord fromJson(const std::string& fileName, const Json& entry);
 
+    // The save file that holds records of the class; empty for none.
+    static std::string fileOfClass(const std::string& className);
+
     // Whether the file name is one of the three save files.
     static bool isSaveFile(const std::string& fileName);
 };

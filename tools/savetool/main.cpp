@@ -1,6 +1,7 @@
 // savetool: looks into the game's save files for players and support staff.
 //   savetool dump FILE          one save file as JSON, values as the file holds them
-//   savetool write JSON OUTDIR  writes the files of an expected.json-shaped JSON
+//   savetool write JSON OUTDIR  writes the files of an expected.json-shaped JSON, or the
+//                               one file of a dump
 //   savetool check DIR          whether each save file in DIR is sound, damaged or missing
 // Exit codes: 0 fine, 1 a damaged or unreadable file, 2 bad usage.
 
@@ -47,7 +48,8 @@ int dump(const std::filesystem::path& file) {
         std::cerr << "savetool: " << file.string() << " is damaged: " << read.error << "\n";
         return kDamaged;
     }
-    std::cout << SaveJson::toJson(*read.record).dump(2, ' ', false, SaveJson::Json::error_handler_t::replace)
+    std::cout << SaveJson::toJson(*read.record)
+                     .dump(2, ' ', false, SaveJson::Json::error_handler_t::replace)
               << "\n";
     return kFine;
 }
@@ -62,8 +64,20 @@ int write(const std::filesystem::path& jsonFile, const std::filesystem::path& ou
     try {
         j = SaveJson::Json::parse(in);
     } catch (const SaveJson::Json::exception& e) {
-        std::cerr << "savetool: " << jsonFile.string() << " is not valid JSON: " << e.what() << "\n";
+        std::cerr << "savetool: " << jsonFile.string() << " is not valid JSON: " << e.what()
+                  << "\n";
         return kDamaged;
+    }
+    // What dump prints, one record, goes to the file its class belongs in.
+    if (j.is_object() && j.size() == 2 && j.contains("class") && j.contains("value") &&
+        j.at("class").is_string()) {
+        const std::string name = SaveJson::fileOfClass(j.at("class").get<std::string>());
+        if (name.empty()) {
+            std::cerr << "savetool: " << jsonFile.string()
+                      << ": class: not a class of a save file\n";
+            return kDamaged;
+        }
+        j = SaveJson::Json{{"files", SaveJson::Json{{name, j}}}};
     }
     const SaveJson::Json& files = j.is_object() && j.contains("files") ? j.at("files") : j;
     if (!files.is_object()) {
@@ -75,7 +89,8 @@ int write(const std::filesystem::path& jsonFile, const std::filesystem::path& ou
     try {
         for (const auto& [name, entry] : files.items()) {
             auto record = SaveJson::fromJson(name, entry);
-            out.emplace_back(name, std::visit([](const auto& r) { return SaveSerializer::write(r); }, record));
+            out.emplace_back(
+                name, std::visit([](const auto& r) { return SaveSerializer::write(r); }, record));
         }
     } catch (const SaveJson::Error& e) {
         std::cerr << "savetool: " << jsonFile.string() << ": " << e.what() << "\n";
@@ -120,7 +135,8 @@ int check(const std::filesystem::path& dir) {
     }
     const eng::Storage storage(dir);
     bool sound = checkOne(storage, GameData::kGameDataFile, SaveSerializer::readSaveGameData);
-    sound = checkOne(storage, GameData::kSettingsFile, SaveSerializer::readSaveDataSettings) && sound;
+    sound =
+        checkOne(storage, GameData::kSettingsFile, SaveSerializer::readSaveDataSettings) && sound;
     sound = checkOne(storage, GameData::kViewAdsFile, SaveSerializer::readSaveDataViewAds) && sound;
     return sound ? kFine : kDamaged;
 }

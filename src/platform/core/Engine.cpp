@@ -147,7 +147,6 @@ std::unique_ptr<GameObject> Engine::cloneTree(const GameObject& src, GameObject*
     auto obj = std::make_unique<GameObject>(this, src.name_);
     obj->parent_ = parent;
     obj->transform_.localPos_ = src.transform_.localPos_;
-    obj->transform_.localEuler_ = src.transform_.localEuler_;
     obj->transform_.localRot_ = src.transform_.localRot_;
     obj->transform_.localScale_ = src.transform_.localScale_;
     obj->active_ = src.active_;
@@ -518,14 +517,19 @@ void Engine::frame(double realDelta) {
     t.time_ += t.delta_;
     scheduler_.setClocks(t.time_, t.realTime_, t.frame_);
 
+    // First frames run before any other callback of theirs. Components switched on
+    // mid-frame (a click, a contact, a sequence) get theirs at the next of these
+    // points, so their step, frame and late callbacks never come first.
     runPendingStarts();
 
     if (t.timeScale_ > 0) {
         t.accumulator_ += t.delta_;
         while (t.accumulator_ + 1e-7 >= t.fixedDelta_) {
             t.accumulator_ -= t.fixedDelta_;
+            runPendingStarts();
             t.inFixedStep_ = true;
             t.fixedTime_ += t.fixedDelta_;
+            scheduler_.beginFixedStep();
             runList(fixedUpdates_, [](Component* c) { c->onFixedUpdate(); });
             for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(t.fixedDelta_);
             scheduler_.resumeFixedStepWaits();
@@ -538,8 +542,10 @@ void Engine::frame(double realDelta) {
     }
 
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->processInput();
+    runPendingStarts();
     runList(updates_, [](Component* c) { c->onUpdate(); });
     scheduler_.resumeFrameWaits();
+    runPendingStarts();
     runList(lateUpdates_, [](Component* c) { c->onLateUpdate(); });
     if (pendingScene_ >= 0) doLoadScene(pendingScene_);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->render();

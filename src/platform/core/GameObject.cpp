@@ -18,7 +18,6 @@ void Transform::setLocalPosition(Vec3 p) {
 }
 
 void Transform::setLocalEulerAngles(Vec3 e) {
-    localEuler_ = e;
     localRot_ = Mat3::fromEuler(e);
     changed();
 }
@@ -60,18 +59,13 @@ void Transform::setPosition(Vec3 p) {
 }
 
 Vec3 Transform::eulerAngles() const {
-    if (!parent()) return normalizeEuler(localEuler_);
-    refresh();
-    return worldRot_.toEuler();
+    return rotation().toEuler();
 }
 
 void Transform::setEulerAngles(Vec3 e) {
     if (const Transform* par = parent()) {
-        Mat3 local = par->rotation().transposed() * Mat3::fromEuler(e);
-        localEuler_ = local.toEuler();
-        localRot_ = local;
+        localRot_ = par->rotation().transposed() * Mat3::fromEuler(e);
     } else {
-        localEuler_ = e;
         localRot_ = Mat3::fromEuler(e);
     }
     changed();
@@ -220,13 +214,10 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         if (newParent) {
             transform_.localPos_ = newParent->transform_.inverseTransformPoint(wpos);
-            Mat3 local = newParent->transform_.rotation().transposed() * wrot;
-            transform_.localRot_ = local;
-            transform_.localEuler_ = local.toEuler();
+            transform_.localRot_ = newParent->transform_.rotation().transposed() * wrot;
         } else {
             transform_.localPos_ = wpos;
             transform_.localRot_ = wrot;
-            transform_.localEuler_ = wrot.toEuler();
         }
     }
     transform_.changed();

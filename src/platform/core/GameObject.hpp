@@ -17,12 +17,14 @@ class GameObject;
 
 // Position, Euler rotation (degrees, applied z, x, y) and scale relative to the
 // parent. World values are cached and recomputed when an ancestor changes.
+// Angles read back in one canonical form derived from the rotation itself
+// (Mat3::toEuler), never as they were set: (180, 0, 30) reads (0, 180, 210),
+// for local and world angles alike, on a root and on a child.
 class Transform {
 public:
     Vec3 localPosition() const { return localPos_; }
     void setLocalPosition(Vec3 p);
-    // Local Euler angles as set, read back in [0, 360).
-    Vec3 localEulerAngles() const { return normalizeEuler(localEuler_); }
+    Vec3 localEulerAngles() const { return localRot_.toEuler(); }
     void setLocalEulerAngles(Vec3 e);
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s);
@@ -52,7 +54,6 @@ private:
 
     GameObject* owner_;
     Vec3 localPos_{};
-    Vec3 localEuler_{};
     Mat3 localRot_{};
     Vec3 localScale_{1, 1, 1};
     mutable bool dirty_ = true;

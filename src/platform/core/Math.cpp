@@ -26,19 +26,25 @@ Mat3 Mat3::fromEuler(Vec3 deg) {
 }
 
 Vec3 Mat3::toEuler() const {
-    float sa = -m[1][2];
-    if (sa > 1) sa = 1;
-    if (sa < -1) sa = -1;
-    const float a = std::asin(sa);
-    float b, c;
-    if (std::fabs(sa) < 0.99999f) {
-        b = std::atan2(m[0][2], m[2][2]);
-        c = std::atan2(m[1][0], m[1][1]);
+    // The one decomposition of R = Ry * Rx * Rz with x in [-90, 90]: the same
+    // rotation always reads back the same angles, however it was set. Worked in
+    // double so that quarter and half turns come out as whole degrees.
+    const double m02 = m[0][2], m10 = m[1][0], m11 = m[1][1], m12 = m[1][2];
+    const double m20 = m[2][0], m22 = m[2][2], m00 = m[0][0];
+    const double cosX = std::hypot(m10, m11);
+    const double a = std::atan2(-m12, cosX);
+    double b, c;
+    if (cosX > 1e-6) {
+        b = std::atan2(m02, m22);
+        c = std::atan2(m10, m11);
     } else {
+        // Looking straight up or down only y +- z is defined: put it all in y.
         c = 0;
-        b = std::atan2(-m[2][0], m[0][0]);
+        b = std::atan2(-m20, m00);
     }
-    return normalizeEuler({a * kRad2Deg, b * kRad2Deg, c * kRad2Deg});
+    constexpr double kToDeg = 180.0 / 3.14159265358979323846;
+    return normalizeEuler({static_cast<float>(a * kToDeg), static_cast<float>(b * kToDeg),
+                           static_cast<float>(c * kToDeg)});
 }
 
 Mat3 Mat3::operator*(const Mat3& o) const {

@@ -7,6 +7,10 @@ namespace eng {
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDeg2Rad = kPi / 180.0f;
 constexpr float kRad2Deg = 180.0f / kPi;
+// Two positions are the same place when their squared distance is below this
+// (a hundred-thousandth of a unit apart): what game code compares positions
+// with, e.g. "has it arrived". The vectors' == stays exact.
+constexpr float kSamePositionSqr = 9.9999994e-11f;
 
 struct Vec2 {
     float x = 0, y = 0;
@@ -29,6 +33,9 @@ struct Vec2 {
     }
     static constexpr float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
     static float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
+    static constexpr bool samePosition(Vec2 a, Vec2 b) {
+        return (a - b).sqrLength() < kSamePositionSqr;
+    }
     static constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 };
 constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
@@ -48,9 +55,13 @@ struct Vec3 {
     constexpr Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
     constexpr bool operator==(const Vec3&) const = default;
     float length() const { return std::sqrt(x * x + y * y + z * z); }
+    constexpr float sqrLength() const { return x * x + y * y + z * z; }
     static constexpr Vec3 scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
     static float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
+    static constexpr bool samePosition(Vec3 a, Vec3 b) {
+        return (a - b).sqrLength() < kSamePositionSqr;
+    }
 };
 constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
 
@@ -60,7 +71,7 @@ struct Mat3 {
     float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
     static Mat3 fromEuler(Vec3 deg);
-    // Angles in [0, 360).
+    // The canonical angles of this rotation, each in [0, 360), x within 90 of 0.
     Vec3 toEuler() const;
     Mat3 operator*(const Mat3& o) const;
     Vec3 operator*(Vec3 v) const {

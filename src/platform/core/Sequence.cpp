@@ -299,13 +299,24 @@ void Scheduler::resumeFrameWaits() {
 void Scheduler::resumeFixedStepWaits() {
     if (fixedWaits_.empty()) return;
     due_.clear();
-    due_.swap(fixedWaits_);
+    const size_t n = fixedWaits_.size();
+    size_t keep = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const Waiter& w = fixedWaits_[i];
+        if (w.serial < fixedFirstSerial_) {
+            due_.push_back(w);
+        } else {
+            if (keep != i) fixedWaits_[keep] = w;
+            ++keep;
+        }
+    }
+    fixedWaits_.resize(keep);
+    // Waits made while these run land in fixedWaits_ and wait for a later step.
     for (size_t i = 0; i < due_.size(); ++i) {
-        Waiter w = due_[i];
+        const Waiter w = due_[i];
         if (valid(w) && !w.state->stopRequested) run(w.state);
     }
     due_.clear();
-    // Keep both buffers' capacity; whichever ends up in fixedWaits_ is reused.
 }
 
 }  // namespace eng

@@ -144,7 +144,10 @@ public:
 
     // Resume every sequence whose frame-side wait (timed, next frame) is over.
     void resumeFrameWaits();
-    // Resume the sequences waiting for the physics step that just ran.
+    // A physics step begins: waits for the next step made from here on (in step
+    // callbacks, in contact callbacks) wait for a later one.
+    void beginFixedStep() { fixedFirstSerial_ = serial_ + 1; }
+    // Resume the sequences that were waiting for the physics step that just ran.
     void resumeFixedStepWaits();
 
     size_t liveCount() const { return live_; }
@@ -186,6 +189,7 @@ private:
     double realNow_ = 0;
     uint64_t frame_ = 0;
     uint64_t frameFirstSerial_ = 1;  // waits from this serial on were made this frame
+    uint64_t fixedFirstSerial_ = 1;  // waits from this serial on were made in this physics step
 };
 
 }  // namespace eng

@@ -6,6 +6,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/nrbf/Utf8.hpp"
+
 namespace eng::nrbf {
 namespace {
 
@@ -198,7 +200,9 @@ private:
                  std::to_string(lim_.maxStringBytes));
         }
         need(len);
-        std::string s(reinterpret_cast<const char*>(data_.data() + pos_), len);
+        // Decoded as the .NET reader does, so nothing past the reader ever holds
+        // ill-formed UTF-8; the bound above is on the bytes in the file.
+        std::string s = decodeUtf8({reinterpret_cast<const char*>(data_.data() + pos_), len});
         pos_ += len;
         return s;
     }

@@ -1,9 +1,8 @@
 #include "platform/render/Atlas.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/core/JsonFile.hpp"
 #include "platform/render/AssetError.hpp"
 
 namespace eng {
@@ -34,16 +33,9 @@ std::vector<double> numbers(const json& v, size_t n, const std::string& file,
 
 std::shared_ptr<Atlas> Atlas::load(const std::filesystem::path& indexFile) {
     const std::string file = indexFile.string();
-    std::ifstream in(indexFile, std::ios::binary);
-    if (!in) throw AssetError(file, "no such file");
-    std::stringstream text;
-    text << in.rdbuf();
     json root;
-    try {
-        root = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        throw AssetError(file, std::string("not valid JSON: ") + e.what());
-    }
+    std::string error;
+    if (!readJsonFile(indexFile, root, error)) throw AssetError(file, error);
     if (!root.is_object()) throw AssetError(file, "wants an object at the top");
     try {
         return fromIndex(root, indexFile);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/render/RenderOverlay.hpp"
 #include "platform/render/RenderWorld.hpp"
 #include "platform/render/Texture.hpp"
+#include "platform/render/WindowMode.hpp"
 #include "platform/render/WorldRenderer.hpp"
 
 namespace eng {
@@ -47,6 +49,20 @@ SDL_Surface* resampled(SDL_Surface* src, PixelRect r, int w, int h, bool flipX, 
 constexpr uint64_t kCopyFrames = 300;
 constexpr size_t kCopyPixelBudget = size_t{48} << 20;
 
+// Why no window can be shown, for a video driver that shows nothing (SDL
+// falls back to "offscreen" when it finds no display).
+std::string noDisplay(const char* driver) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && *asked)
+        return std::string("no display: SDL_VIDEODRIVER=") + asked + " shows no window";
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x || !*x) && (!wayland || !*wayland))
+        return "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return std::string("no display could be opened (DISPLAY=") + (x ? x : "") +
+           ", WAYLAND_DISPLAY=" + (wayland ? wayland : "") + "; SDL fell back to '" + driver + "')";
+}
+
 }  // namespace
 
 Renderer::Renderer(Engine& engine, RendererConfig config)
@@ -54,7 +70,14 @@ Renderer::Renderer(Engine& engine, RendererConfig config)
     if (config_.window) {
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+            throw NoDisplayError(std::string("no display could be opened (") + SDL_GetError() +
+                                 ")");
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver &&
+            (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw NoDisplayError(noDisplay(driver));
+        }
         ownsVideo_ = true;
         window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, config_.width, config_.height,
@@ -74,6 +97,8 @@ Renderer::Renderer(Engine& engine, RendererConfig config)
         SDL_RendererInfo info;
         SDL_GetRendererInfo(sdl_, &info);
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        mode_ = std::make_unique<WindowMode>(window_);
     } else {
         target_ = SDL_CreateRGBSurfaceWithFormat(0, config_.width, config_.height, 32,
                                                  SDL_PIXELFORMAT_ARGB8888);
@@ -92,6 +117,7 @@ Renderer::Renderer(Engine& engine, RendererConfig config)
 }
 
 Renderer::~Renderer() {
+    mode_.reset();
     batch_.reset();
     copies_.clear();  // SDL frees their textures with the renderer
     // Textures still alive see the renderer gone and leave their copies to SDL,
@@ -320,17 +346,17 @@ void Renderer::draw() {
 }
 
 void Renderer::render() {
+    if (mode_) mode_->update();
     draw();
     if (window_) SDL_RenderPresent(sdl_);
 }
 
 void Renderer::toggleFullscreen() {
-    if (!window_) return;
-    SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (mode_) mode_->toggle();
 }
 
 bool Renderer::fullscreen() const {
-    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return mode_ && mode_->fullscreen();
 }
 
 PixelImage Renderer::capture() const {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -19,6 +20,14 @@ namespace eng {
 
 class RenderWorld;
 class Texture;
+class WindowMode;
+
+// There is no display to open a window on: no X server or Wayland compositor
+// could be reached, or SDL fell back to a driver that shows nothing.
+class NoDisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 struct RendererConfig {
     // Off: draw into a surface with the software renderer, no display needed.
@@ -33,8 +42,9 @@ struct RendererConfig {
 // system allows) or headless into a surface that tests and screenshots read.
 class Renderer : public EngineSystem {
 public:
-    // Needs a RenderWorld service on the engine. Throws std::runtime_error
-    // when SDL cannot make the window or the renderer.
+    // Needs a RenderWorld service on the engine. Throws NoDisplayError when a
+    // window is asked for and there is no display, std::runtime_error when SDL
+    // cannot make the window or the renderer.
     Renderer(Engine& engine, RendererConfig config);
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
@@ -50,6 +60,9 @@ public:
     SDL_Window* window() const { return window_; }
     void toggleFullscreen();
     bool fullscreen() const;
+    // Whether showing a frame waits for the display's refresh, so the main
+    // loop need not wait itself.
+    bool presentsWithVsync() const { return vsync_; }
 
     // Figures of the last frame drawn.
     const RenderStats& stats() const { return last_; }
@@ -98,7 +111,9 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     SDL_Surface* target_ = nullptr;  // headless
     bool software_ = false;
+    bool vsync_ = false;
     bool ownsVideo_ = false;
+    std::unique_ptr<WindowMode> mode_;
     std::shared_ptr<char> life_ = std::make_shared<char>(0);
     std::unique_ptr<SpriteBatch> batch_;
     RenderStats last_;

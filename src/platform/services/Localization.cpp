@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/core/JsonFile.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/render/AssetError.hpp"
 
@@ -23,29 +22,32 @@ void Localization::loadDirectory(const std::filesystem::path& dir) {
     for (auto& f : files) loadTable(f.stem().string(), f);
 }
 
-void Localization::loadTable(const std::string& code, const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw AssetError(file.string(), "no such file");
-    std::stringstream text;
-    text << in.rdbuf();
+bool Localization::readTable(const std::filesystem::path& file, Table& out, std::string& error) {
     nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(file.string(), std::string("not valid JSON: ") + e.what());
+    if (!readJsonFile(file, root, error)) return false;
+    if (!root.is_object()) {
+        error = "wants one object of key to text";
+        return false;
     }
-    if (!root.is_object()) throw AssetError(file.string(), "wants one object of key to text");
-    std::map<std::string, std::string, std::less<>> table;
+    out.clear();
     for (auto it = root.begin(); it != root.end(); ++it) {
-        if (!it.value().is_string())
-            throw AssetError(file.string(), "key \"" + it.key() + "\" wants a text");
-        table[it.key()] = it.value().get<std::string>();
+        if (!it.value().is_string()) {
+            error = "key \"" + it.key() + "\" wants a text";
+            return false;
+        }
+        out[it.key()] = it.value().get<std::string>();
     }
+    return true;
+}
+
+void Localization::loadTable(const std::string& code, const std::filesystem::path& file) {
+    Table table;
+    std::string error;
+    if (!readTable(file, table, error)) throw AssetError(file.string(), error);
     setTable(code, std::move(table));
 }
 
-void Localization::setTable(const std::string& code,
-                            std::map<std::string, std::string, std::less<>> table) {
+void Localization::setTable(const std::string& code, Table table) {
     tables_[code] = std::move(table);
 }
 

@@ -15,11 +15,16 @@ namespace eng {
 class Localization {
 public:
     static constexpr const char* kFallback = "EN";
+    using Table = std::map<std::string, std::string, std::less<>>;
+
+    // The table in `file`; false with `error` saying what is wrong (without the
+    // file's name): what loadTable reads, for checks that collect every fault.
+    static bool readTable(const std::filesystem::path& file, Table& out, std::string& error);
 
     // Every <CODE>.json in `dir`. Throws AssetError naming the file and the key at fault.
     void loadDirectory(const std::filesystem::path& dir);
     void loadTable(const std::string& code, const std::filesystem::path& file);
-    void setTable(const std::string& code, std::map<std::string, std::string, std::less<>> table);
+    void setTable(const std::string& code, Table table);
 
     const std::string& language() const { return language_; }
     // A code without a table is allowed: every text then comes from EN.
@@ -38,7 +43,7 @@ public:
 private:
     const std::string* lookup(std::string_view code, std::string_view key) const;
 
-    std::map<std::string, std::map<std::string, std::string, std::less<>>> tables_;
+    std::map<std::string, Table> tables_;
     std::string language_ = kFallback;
     std::set<std::string, std::less<>> reported_;
 };

@@ -53,13 +53,19 @@ protected:
 TEST_F(HealthEnergy, ALastHitKillsOnceAndFreezesTheGameLaterHitsOnlyHurt) {
     health->TakingDamage(health->health - 10);
     int deaths = 0;
-    health->eventDeathVastyn.subscribe([&] { ++deaths; });
+    float scaleWhenRaised = -1;
+    health->eventDeathVastyn.subscribe([&] {
+        ++deaths;
+        scaleWhenRaised = h->time().timeScale();
+    });
     EXPECT_EQ(health->currentHealth(), 10);
 
     health->TakingDamage(10);
     EXPECT_EQ(health->currentHealth(), 0);
     EXPECT_TRUE(health->death());
     EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(scaleWhenRaised, 1.0f)
+        << "the end of the run and the revival start before the freeze";
     EXPECT_EQ(h->time().timeScale(), 0.0f);
     EXPECT_EQ(healthBarr->calls.back(), "health-0/100");
     EXPECT_EQ(hurtSounds(), 2);

@@ -112,6 +112,52 @@ TEST(Scenes, LoadIsDeferredAndKeepsPersistentObjectsAndTheirSequences) {
     EXPECT_FALSE(j.has("destroy data"));
 }
 
+// Restart, the menu and the results load by build index, the play button by
+// name: each waits for the end of the frame, and every index from 2 on is the
+// level scene, whichever scene asks.
+TEST(Scenes, EveryLoadWaitsForTheEndOfTheFrameAndIndicesFromTwoOnAreTheLevel) {
+    const char* names[] = {"Menu", "Results", "_Scene_Game"};
+    Journal j;
+    Stage stage;
+    vtest::Harness h(1, 0.02);  // one physics step a frame
+    h->addSystem(&stage);
+    for (int i = 0; i < 3; ++i)
+        h->registerScene(i, names[i], [&j, i](eng::Engine& e) {
+            e.createObject("Thing").addComponent<Recorder>(&j, std::to_string(i)).noteTicks = true;
+        });
+    struct Load {
+        const char* what;
+        std::function<void(eng::Engine&)> ask;
+        int lands;
+    };
+    const Load loads[] = {
+        {"by name", [](eng::Engine& e) { e.loadScene("_Scene_Game"); }, 2},
+        {"index 0", [](eng::Engine& e) { e.loadScene(0); }, 0},
+        {"index 1", [](eng::Engine& e) { e.loadScene(1); }, 1},
+        {"index 2", [](eng::Engine& e) { e.loadScene(2); }, 2},
+        {"index 3", [](eng::Engine& e) { e.loadScene(3); }, 2},
+        {"index 40", [](eng::Engine& e) { e.loadScene(40); }, 2},
+    };
+    for (int from = 0; from < 3; ++from)
+        for (const Load& load : loads) {
+            SCOPED_TRACE(std::string(load.what) + " from " + names[from]);
+            h->loadSceneNow(from);
+            h.frame();
+            eng::Ref<GameObject> before = h->find("Thing");
+            j.lines.clear();
+            stage.atInput = [&] { load.ask(h.engine()); };  // as a click asks
+            h.frame();
+            stage.atInput = nullptr;
+            const std::string old = std::to_string(from), now = std::to_string(load.lands);
+            EXPECT_EQ(j.lines, (std::vector<std::string>{
+                                   "step " + old, "update " + old, "late " + old, "disable " + old,
+                                   "destroy " + old, "create " + now, "enable " + now}))
+                << "the frame ends in the old scene";
+            EXPECT_FALSE(before);
+            EXPECT_EQ(h->activeScene().buildIndex(), load.lands);
+        }
+}
+
 TEST(Log, LinesAreCaptured) {
     eng::Log::setEcho(false);
     eng::LogCapture cap;

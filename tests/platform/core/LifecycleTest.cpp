@@ -76,6 +76,121 @@ TEST(Lifecycle, TemplateChangesAreSeenByLaterCopiesAndInternalRefsAreRemapped) {
     EXPECT_EQ(copy.parent(), &world);
 }
 
+TEST(Lifecycle, ACreationPassSkipsWhatAnEarlierHookSwitchedOff) {
+    Journal j;
+    vtest::Harness h;
+    h.buildScene([&](eng::Engine& e) {
+        auto& boss = e.createObject("Boss").addComponent<Recorder>(&j, "boss", -10);
+        GameObject& hidden = e.createObject("Panel").createChild("Hidden");
+        hidden.addComponent<Recorder>(&j, "hidden");
+        boss.atCreate = [&hidden](Recorder&) { hidden.setActive(false); };
+        // Objects that switch themselves off while they are being set up.
+        e.createObject("Shy").addComponent<Recorder>(&j, "shy").atCreate = [](Recorder& r) {
+            r.gameObject().setActive(false);
+        };
+        e.createObject("Coy").addComponent<Recorder>(&j, "coy").atEnable = [](Recorder& r) {
+            r.gameObject().setActive(false);
+        };
+    });
+    h.frames(2);
+    EXPECT_EQ(j.lines,
+              (std::vector<std::string>{"create boss", "create shy", "create coy", "enable boss",
+                                        "enable coy", "disable coy", "start boss"}));
+}
+
+TEST(Lifecycle, AFrameRunsFirstFramesStepsFramesSequencesThenLates) {
+    struct Resumer : eng::Behaviour<Resumer> {
+        Journal* journal = nullptr;
+        eng::Sequence run() {
+            for (;;) {
+                co_await eng::NextFrame{};
+                journal->add("sequence");
+            }
+        }
+    };
+    Journal j;
+    vtest::Harness h(1, 0.04);  // two physics steps a frame
+    h.buildScene([](eng::Engine&) {});
+    auto& resumer = h.make("Resumer").addComponent<Resumer>();
+    resumer.journal = &j;
+    resumer.startSequence(resumer.run());
+    h.make("R").addComponent<Recorder>(&j, "r").noteTicks = true;
+    j.lines.clear();
+    h.frame();
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"start r", "step r", "step r", "update r",
+                                                 "sequence", "late r"}));
+}
+
+// Pooled zombies, heads and pickups are switched on inside contacts and
+// sequences, panels by clicks: whenever it happens, a component's first frame
+// comes before any step, frame or late callback of its own.
+TEST(Lifecycle, ObjectsSwitchedOnMidFrameGetTheirFirstFrameBeforeAnyOtherCallback) {
+    enum class Where { Click, Contact, StepCallback, FrameCallback, Sequence };
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        Where where;
+        Lines sameFrame;
+    };
+    const Case cases[] = {
+        {"a button click", Where::Click, {"create p", "enable p", "start p", "update p", "late p"}},
+        {"a contact in the first of two steps",
+         Where::Contact,
+         {"create p", "enable p", "start p", "step p", "update p", "late p"}},
+        {"a step callback in the first of two steps",
+         Where::StepCallback,
+         {"create p", "enable p", "start p", "step p", "update p", "late p"}},
+        {"a frame callback", Where::FrameCallback, {"create p", "enable p", "start p", "late p"}},
+        {"a sequence", Where::Sequence, {"create p", "enable p", "start p", "late p"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Journal j;
+        Stage stage;
+        vtest::Harness h(1, 0.04);  // two physics steps a frame
+        h->addSystem(&stage);
+        h.buildScene([](eng::Engine&) {});
+        GameObject& pooled = h.make("Pooled");
+        pooled.setActive(false);
+        pooled.addComponent<Recorder>(&j, "p").noteTicks = true;
+        auto& hooks = h.make("Hooks").addComponent<Hooks>();
+        h.frame();
+
+        bool done = false;
+        auto switchOn = [&] {
+            if (done) return;
+            done = true;
+            pooled.setActive(true);
+        };
+        auto later = [](std::function<void()> f) -> eng::Sequence {
+            co_await eng::NextFrame{};
+            f();
+        };
+        switch (c.where) {
+            case Where::Click:
+                stage.atInput = switchOn;
+                break;
+            case Where::Contact:
+                stage.atStep = switchOn;
+                break;
+            case Where::StepCallback:
+                hooks.atStep = switchOn;
+                break;
+            case Where::FrameCallback:
+                hooks.atFrame = switchOn;
+                break;
+            case Where::Sequence:
+                hooks.startSequence(later(switchOn));
+                break;
+        }
+        h.frame();
+        EXPECT_EQ(j.lines, c.sameFrame);
+        j.lines.clear();
+        h.frame();
+        EXPECT_EQ(j.lines, (Lines{"step p", "step p", "update p", "late p"}));
+    }
+}
+
 TEST(Lifecycle, ActivationIsSynchronousAndInactiveObjectsStillReceiveCalls) {
     Journal j;
     vtest::Harness h;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,20 +33,64 @@ public:
     int updates = 0;
     int fixedUpdates = 0;
     int lateUpdates = 0;
+    bool noteTicks = false;  // also journal "step", "update" and "late"
+    std::function<void(Recorder&)> atCreate, atEnable;
 
     void note(std::string s) {
         if (journal) journal->add(std::move(s));
     }
     int executionOrder() const override { return order; }
-    void onCreate() override { note("create " + id); }
-    void onEnable() override { note("enable " + id); }
+    void onCreate() override {
+        note("create " + id);
+        if (atCreate) atCreate(*this);
+    }
+    void onEnable() override {
+        note("enable " + id);
+        if (atEnable) atEnable(*this);
+    }
     void onStart() override {
         startNumber = number;
         note("start " + id);
     }
-    void onUpdate() override { ++updates; }
-    void onFixedUpdate() override { ++fixedUpdates; }
-    void onLateUpdate() override { ++lateUpdates; }
+    void onUpdate() override {
+        ++updates;
+        if (noteTicks) note("update " + id);
+    }
+    void onFixedUpdate() override {
+        ++fixedUpdates;
+        if (noteTicks) note("step " + id);
+    }
+    void onLateUpdate() override {
+        ++lateUpdates;
+        if (noteTicks) note("late " + id);
+    }
     void onDisable() override { note("disable " + id); }
     void onDestroy() override { note("destroy " + id); }
+};
+
+// Runs code from a step, frame or late callback of its own.
+struct Hooks : eng::Behaviour<Hooks> {
+    std::function<void()> atStep, atFrame, atLate;
+    void onFixedUpdate() override {
+        if (atStep) atStep();
+    }
+    void onUpdate() override {
+        if (atFrame) atFrame();
+    }
+    void onLateUpdate() override {
+        if (atLate) atLate();
+    }
+};
+
+// Stands in for the input and physics systems: `atInput` runs where clicks are
+// delivered, `atStep` where contacts are (inside each physics step, after the
+// step callbacks).
+struct Stage : eng::EngineSystem {
+    std::function<void()> atInput, atStep;
+    void processInput() override {
+        if (atInput) atInput();
+    }
+    void fixedStep(float) override {
+        if (atStep) atStep();
+    }
 };

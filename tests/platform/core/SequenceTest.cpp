@@ -235,3 +235,87 @@ TEST(Sequences, AStallIsClampedAndStepsFollowScaledTime) {
     h.seconds(1.0);
     EXPECT_EQ(rec.fixedUpdates, 25);
 }
+
+// A wait of no time at all, or less, still lasts until the next frame, wherever
+// it was started: a same-frame resume would run code twice in one frame.
+TEST(Sequences, TimedWaitsOfZeroOrLessResumeOnTheNextFrameWhereverTheyStart) {
+    enum class Wait { Scaled, Real, Frame };
+    enum class Where { Outside, Step, Frame, Late };
+    struct Case {
+        Wait wait;
+        double seconds;
+    };
+    const Case waits[] = {{Wait::Scaled, 0},
+                          {Wait::Scaled, -1},
+                          {Wait::Real, 0},
+                          {Wait::Real, -0.5},
+                          {Wait::Frame, 0}};
+    for (Where where : {Where::Outside, Where::Step, Where::Frame, Where::Late}) {
+        for (const Case& c : waits) {
+            SCOPED_TRACE(testing::Message()
+                         << "place " << static_cast<int>(where) << ", wait "
+                         << static_cast<int>(c.wait) << " of " << c.seconds << " s");
+            vtest::Harness h(1, 0.04);
+            h.buildScene([](eng::Engine&) {});
+            auto& hooks = h.make("Hooks").addComponent<Hooks>();
+            h.frame();
+            uint64_t startedAt = 0, resumedAt = 0;
+            auto waiter = [&](eng::Engine& e) -> Sequence {
+                startedAt = e.time().frameCount();
+                if (c.wait == Wait::Scaled) co_await eng::WaitForSeconds{c.seconds};
+                if (c.wait == Wait::Real) co_await eng::WaitForSecondsRealtime{c.seconds};
+                if (c.wait == Wait::Frame) co_await eng::NextFrame{};
+                resumedAt = e.time().frameCount();
+            };
+            bool done = false;
+            auto start = [&] {
+                if (done) return;
+                done = true;
+                hooks.startSequence(waiter(h.engine()));
+            };
+            if (where == Where::Outside) start();
+            if (where == Where::Step) hooks.atStep = start;
+            if (where == Where::Frame) hooks.atFrame = start;
+            if (where == Where::Late) hooks.atLate = start;
+            h.frames(3);
+            ASSERT_TRUE(done);
+            EXPECT_EQ(resumedAt, startedAt + 1);
+        }
+    }
+}
+
+// A wait for the next physics step resumes after a step that began after the
+// wait was made: never in the step it was made in, even from a contact.
+TEST(Sequences, ANextStepWaitResumesAfterTheNextStepThatBeganAfterIt) {
+    enum class Where { Outside, Contact, StepCallback, FrameCallback, AfterAStepWait };
+    for (Where where : {Where::Outside, Where::Contact, Where::StepCallback, Where::FrameCallback,
+                        Where::AfterAStepWait}) {
+        SCOPED_TRACE(testing::Message() << "place " << static_cast<int>(where));
+        Stage stage;
+        vtest::Harness h(1, 0.04);  // two physics steps a frame
+        h->addSystem(&stage);
+        h.buildScene([](eng::Engine&) {});
+        auto& hooks = h.make("Hooks").addComponent<Hooks>();
+        h.frame();
+        double startedAt = -1, resumedAt = -1;
+        auto waiter = [&](eng::Engine& e, bool stepFirst) -> Sequence {
+            if (stepFirst) co_await eng::NextFixedStep{};
+            startedAt = e.time().fixedTime();
+            co_await eng::NextFixedStep{};
+            resumedAt = e.time().fixedTime();
+        };
+        bool done = false;
+        auto start = [&] {
+            if (done) return;
+            done = true;
+            hooks.startSequence(waiter(h.engine(), where == Where::AfterAStepWait));
+        };
+        if (where == Where::Outside || where == Where::AfterAStepWait) start();
+        if (where == Where::Contact) stage.atStep = start;
+        if (where == Where::StepCallback) hooks.atStep = start;
+        if (where == Where::FrameCallback) hooks.atFrame = start;
+        h.frames(3);
+        ASSERT_GE(startedAt, 0.0);
+        EXPECT_NEAR(resumedAt - startedAt, h->time().fixedDeltaTime(), 1e-6);
+    }
+}

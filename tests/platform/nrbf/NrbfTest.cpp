@@ -7,6 +7,7 @@
 
 #include "platform/nrbf/NrbfReader.hpp"
 #include "platform/nrbf/NrbfWriter.hpp"
+#include "support/Testdata.hpp"
 
 namespace {
 
@@ -19,7 +20,7 @@ std::vector<std::uint8_t> readFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-const std::string kSaves = std::string(VASTYN_TESTDATA_DIR) + "/saves/";
+const std::string kSaves = (vtest::testdataDir() / "saves").string() + "/";
 const char* kReferenceFiles[] = {
     "new-game/GameData.dat", "new-game/MySaveDataSettings.dat", "new-game/MySaveViewAds.dat",
     "mid-game/GameData.dat", "mid-game/MySaveDataSettings.dat", "mid-game/MySaveViewAds.dat",
@@ -66,6 +67,7 @@ constexpr int kString = 1;
 Stream withRoot() { return std::move(Stream{}.header().library()); }
 
 TEST(NrbfReader, ReadsTheReferenceFilesAsRecords) {
+    VASTYN_NEEDS_TESTDATA();
     auto bytes = readFile(kSaves + "mid-game/MySaveViewAds.dat");
     auto r = NrbfReader::read(bytes);
     ASSERT_TRUE(r.ok()) << r.error.text();
@@ -88,6 +90,7 @@ TEST(NrbfReader, ReadsTheReferenceFilesAsRecords) {
 }
 
 TEST(NrbfWriter, WritesTheReferenceFilesBackByteForByte) {
+    VASTYN_NEEDS_TESTDATA();
     for (const char* name : kReferenceFiles) {
         auto bytes = readFile(kSaves + name);
         auto r = NrbfReader::read(bytes);
@@ -97,6 +100,7 @@ TEST(NrbfWriter, WritesTheReferenceFilesBackByteForByte) {
 }
 
 TEST(NrbfReader, EveryCutOfAFileIsAnErrorAtAnOffsetInsideIt) {
+    VASTYN_NEEDS_TESTDATA();
     for (const char* name : {"mid-game/GameData.dat", "mid-game/MySaveViewAds.dat"}) {
         const auto bytes = readFile(kSaves + name);
         for (std::size_t n = 0; n < bytes.size(); ++n) {
@@ -188,6 +192,48 @@ TEST(NrbfReader, AcceptsBytesAfterTheEndRecord) {
     Stream s = withRoot();
     s.classOne(1, kObject).u8(10).end().u8(0xEE).u8(0xEE);
     EXPECT_TRUE(NrbfReader::read(s.b).ok());
+}
+
+// Strings are decoded as the .NET reader decodes them: each ill-formed sequence
+// becomes one U+FFFD, so nothing past the reader holds invalid UTF-8, and the
+// writer writes back what was read.
+TEST(NrbfReader, DecodesStringsAsUtf8WithOneReplacementPerIllFormedSequence) {
+    const std::string r = "\xEF\xBF\xBD";
+    const struct Case {
+        const char* what;
+        std::string bytes, text;
+    } cases[] = {
+        {"ASCII", "EN", "EN"},
+        {"Cyrillic, the largest code point and an emoji",
+         "\xD0\xA0\xD0\xA3 \xF4\x8F\xBF\xBF \xF0\x9F\x98\x80",
+         "\xD0\xA0\xD0\xA3 \xF4\x8F\xBF\xBF \xF0\x9F\x98\x80"},
+        {"bytes that never begin a character", "\xFF\xFE\xC0", r + r + r},
+        {"a lone continuation byte",
+         "A\x80"
+         "B",
+         "A" + r + "B"},
+        {"a cut sequence before more text",
+         "\xE2\x82"
+         "A",
+         r + "A"},
+        {"a cut sequence at the end", "A\xF0\x9F\x98", "A" + r},
+        {"overlong forms", "\xC1\xBF\xE0\x80\xAF", r + r + r + r + r},
+        {"a surrogate", "\xED\xA0\x80", r + r + r},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", r + r + r + r},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stream s = withRoot();
+        s.classOne(1, kString).string(3, c.bytes).end();
+        auto read = NrbfReader::read(s.b);
+        ASSERT_TRUE(read.ok()) << read.error.text();
+        const Value* m = read.graph->root()->member("m");
+        ASSERT_TRUE(m && m->object);
+        EXPECT_EQ(m->object->text, c.text);
+        auto again = NrbfReader::read(NrbfWriter::write(*read.graph));
+        ASSERT_TRUE(again.ok());
+        EXPECT_EQ(again.graph->root()->member("m")->object->text, c.text);
+    }
 }
 
 struct Bad {

@@ -187,5 +187,44 @@ TEST_F(Callbacks, RePosingAndTurningABodyKeepsItsContacts) {
     EXPECT_NEAR(r->point.x, root.transform().position().x - 0.8f, 1e-4f);
 }
 
+// Zombies, heads and pickups come out of pools inside contacts, and contact
+// code waits for the next step: the object switched on there has its first
+// frame before any step, frame or late callback, and the wait resumes one step on.
+TEST_F(Callbacks, ATriggerSwitchesOnAPooledObjectAndWaitsForTheNextStep) {
+    struct Ticks : eng::Behaviour<Ticks> {
+        Lines seen;
+        void onStart() override { seen.push_back("start"); }
+        void onFixedUpdate() override { seen.push_back("step"); }
+        void onUpdate() override { seen.push_back("update"); }
+        void onLateUpdate() override { seen.push_back("late"); }
+    };
+    struct Pool : eng::Behaviour<Pool> {
+        eng::Ref<GameObject> pooled;
+        double enteredAt = -1, resumedAt = -1;
+        void onTriggerEnter(Collider&) override {
+            pooled->setActive(true);
+            enteredAt = engine().time().fixedTime();
+            startSequence(nextStep());
+        }
+        eng::Sequence nextStep() {
+            co_await eng::NextFixedStep{};
+            resumedAt = engine().time().fixedTime();
+        }
+    };
+    GameObject& pooled = make("Pooled", {5, 5});
+    pooled.setActive(false);
+    auto& ticks = pooled.addComponent<Ticks>();
+    auto& pool = zone("Z", {0, 0}, {2, 2}).addComponent<Pool>();
+    pool.pooled = &pooled;
+    mover("M", {0, 0});
+    h.frame();
+    ASSERT_GE(pool.enteredAt, 0.0);
+    EXPECT_EQ(ticks.seen, (Lines{"start", "update", "late"}));
+    EXPECT_LT(pool.resumedAt, 0.0) << "not in the step the wait was made in";
+    h.frame();
+    EXPECT_EQ(ticks.seen, (Lines{"start", "update", "late", "step", "update", "late"}));
+    EXPECT_NEAR(pool.resumedAt - pool.enteredAt, h->time().fixedDeltaTime(), 1e-6);
+}
+
 }  // namespace
 }  // namespace ptest

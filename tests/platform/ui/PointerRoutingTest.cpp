@@ -117,6 +117,28 @@ TEST(PointerRouting, AClickNeedsTheReleaseOverAnInteractableButtonButDownAndUpAl
     EXPECT_EQ(n, 0) << "listeners removed";
 }
 
+// A panel a click opens runs its first frame before its frame and late callbacks,
+// in the frame of the click.
+TEST(PointerRouting, APanelOpenedByAClickStartsBeforeItsFirstUpdate) {
+    struct Ticks : eng::Behaviour<Ticks> {
+        Lines seen;
+        void onStart() override { seen.push_back("start"); }
+        void onUpdate() override { seen.push_back("update"); }
+        void onLateUpdate() override { seen.push_back("late"); }
+    };
+    vtest::UiScene s;
+    eng::GameObject& panel = s.panel("Pause", {0, 300}, {200, 200});
+    panel.setActive(false);
+    auto& ticks = panel.addComponent<Ticks>();
+    auto& button = s.panel("Open", {0, 0}, {200, 200}).addComponent<eng::Button>();
+    button.onClick.subscribe([&] { panel.setActive(true); });
+    s.press(0, {0, 0});
+    s.h.frame();
+    s.lift(0, {0, 0});
+    s.h.frame();
+    EXPECT_EQ(ticks.seen, (Lines{"start", "update", "late"}));
+}
+
 TEST(PointerRouting, TwoFingersWorkTwoControlsAtOnce) {
     vtest::UiScene s;
     vtest::PointerLog left, right;

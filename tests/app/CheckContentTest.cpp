@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "RunVastyn.hpp"
+
+namespace apptest {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+void write(const fs::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+}
+
+void dropKey(const fs::path& file, const std::string& key) {
+    nlohmann::json j;
+    std::ifstream(file) >> j;
+    j.erase(key);
+    write(file, j.dump(2));
+}
+
+// Each kind of file the game loads, broken in a copy of content/ (or of the
+// built art): --check-content fails and names the file and the place, as the
+// game itself would refuse to start or show it wrong.
+TEST(CheckContent, CatchesEachBrokenFileTheGameLoads) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& content, const fs::path& assets)> brk;
+        const char* says;
+    } cases[] = {
+        {"English texts", [](auto& c, auto&) { write(c / "strings/EN.json", "{"); },
+         "strings/EN.json: not valid JSON (line 1, column 2: syntax error"},
+        {"Russian texts", [](auto& c, auto&) { write(c / "strings/RU.json", R"({"Pause": 3})"); },
+         "strings/RU.json: key \"Pause\" wants a text"},
+        {"a text the level asks for",
+         [](auto& c, auto&) { dropKey(c / "strings/EN.json", "Pause"); },
+         "strings/EN.json: no text for \"Pause\", asked for by scenes/level.json at "},
+        {"a text the code asks for",
+         [](auto& c, auto&) { dropKey(c / "strings/EN.json", "DemoTitle"); },
+         "strings/EN.json: no text for \"DemoTitle\", asked for by the game's code"},
+        {"the hero", [](auto& c, auto&) { write(c / "hero.json", "{"); },
+         "hero.json: not valid JSON (line 1, column 2: syntax error"},
+        {"no hero", [](auto& c, auto&) { fs::remove(c / "hero.json"); },
+         "hero.json: cannot be read (No such file or directory)"},
+        {"tuning, a syntax error",
+         [](auto& c, auto&) { write(c / "tuning.json", "{\"physicsLayers\": {\"wall\": 15,}}"); },
+         "tuning.json: not valid JSON (line 1, column 31, after physicsLayers.wall: syntax error"},
+        {"tuning, a bad value",
+         [](auto& c, auto&) {
+             nlohmann::json j;
+             std::ifstream(c / "tuning.json") >> j;
+             j["houseGeometry"]["slabThickness"] = "thick";
+             write(c / "tuning.json", j.dump(2));
+         },
+         "tuning.json: houseGeometry.slabThickness must be a thickness in units"},
+        {"levels", [](auto& c, auto&) { write(c / "levels.json", "{\"levels\": [}"); },
+         "levels.json: not valid JSON (line 1, column 13, after levels: syntax error"},
+        {"the menu", [](auto& c, auto&) { write(c / "scenes/menu.json", "[]"); },
+         "scenes/menu.json: must hold a JSON object"},
+        {"the results", [](auto& c, auto&) { write(c / "scenes/results.json", "{"); },
+         "scenes/results.json: not valid JSON (line 1, column 2"},
+        {"the level scene",
+         [](auto& c, auto&) {
+             nlohmann::json j;
+             std::ifstream(c / "scenes/level.json") >> j;
+             j["camera"]["speed"] = "fast";
+             write(c / "scenes/level.json", j.dump(2));
+         },
+         "scenes/level.json: camera.speed: must be a number, not \"fast\""},
+        {"a house", [](auto& c, auto&) { write(c / "houses/02_farmhouse.tmj", "{\"layers\": ["); },
+         "houses/02_farmhouse.tmj: not valid JSON (line 1, column 13, after layers: syntax error"},
+        {"an art index", [](auto&, auto& a) { write(a / "art/hud.json", "{\"image\": 3}"); },
+         "art/hud.json: \"image\" wants a file name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        fs::copy(VASTYN_CONTENT_DIR, dir / "content", fs::copy_options::recursive);
+        fs::create_directories(dir / "assets" / "art");
+        fs::copy(fs::path(VASTYN_ASSET_DIR) / "art", dir / "assets" / "art",
+                 fs::copy_options::recursive);
+        c.brk(dir / "content", dir / "assets");
+        Outcome run = vastyn("--check-content --content-dir " + quoted(dir / "content") +
+                             " --asset-dir " + quoted(dir / "assets"));
+        EXPECT_EQ(run.code, 1) << run.out;
+        EXPECT_THAT(run.out, HasSubstr(c.says));
+    }
+}
+
+TEST(CheckContent, AMissingTextInAnotherLanguageIsAWarningOnly) {
+    TempDir dir;
+    fs::copy(VASTYN_CONTENT_DIR, dir / "content", fs::copy_options::recursive);
+    dropKey(dir / "content/strings/RU.json", "Kills");
+    Outcome run = vastyn("--check-content --content-dir " + quoted(dir / "content"));
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_THAT(run.out, HasSubstr("warning: strings/RU.json: no text for \"Kills\", asked for by "
+                                   "scenes/results.json at MainCanvas/Kills/Label; the English one "
+                                   "stands in"));
+    EXPECT_THAT(run.out, HasSubstr("are sound (1 warning)"));
+}
+
+}  // namespace
+}  // namespace apptest
