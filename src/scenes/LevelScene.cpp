@@ -117,11 +117,15 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
         text.setWrap(true);
         text.setColor({0.85f, 0.8f, 0.7f, 1});
     }
-    // Keys and controllers move through the pause panel while it is open; Escape
-    // and Start stay the pause button's (BackKeyToPause).
-    if (eng::GameObject* pause = engine.find("Canvases/CanvasPause"))
-        pause->addComponent<eng::FocusScope>().firstSelected =
-            engine.find("Canvases/CanvasPause/Play");
+    // Keys and controllers move through the pause panel while it is open, and
+    // its back (Escape, controller B) resumes. Escape's press of the pause
+    // panel's Play (BackKeyToPause) then finds the panel gone and clicks nothing.
+    if (eng::GameObject* pause = engine.find("Canvases/CanvasPause")) {
+        auto& scope = pause->addComponent<eng::FocusScope>();
+        scope.firstSelected = engine.find("Canvases/CanvasPause/Play");
+        GameManager* manager = game.getComponent<GameManager>();
+        scope.onBack.subscribe(manager, [manager] { manager->ContinueGame(); });
+    }
     for (const char* b : {"Canvases/CanvasPanel/Pause", "Canvases/CanvasPause/Play",
                           "Canvases/CanvasPause/Restart", "Canvases/CanvasPause/MainMenu"})
         clickSound(engine, b, sounds);
