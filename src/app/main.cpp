@@ -8,12 +8,15 @@
 #include "app/DemoScene.hpp"
 #include "app/Options.hpp"
 #include "core/GameData.hpp"
+#include "core/ProgressReport.hpp"
+#include "core/TutorialReport.hpp"
 #include "devtools/InputScript.hpp"
 #include "devtools/InputScriptPlayer.hpp"
 #include "devtools/StateReport.hpp"
 #include "hero/HeroActionsReport.hpp"
 #include "hero/HeroAnimationReport.hpp"
 #include "hero/HeroReport.hpp"
+#include "menu/MenuReport.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/FramePacer.hpp"
 #include "platform/input/Input.hpp"
@@ -59,6 +62,7 @@ int run(const app::Options& opt) {
     pc.stringsDir = std::filesystem::path(opt.contentDir) / "strings";
     pc.storage = true;
     pc.dataDir = opt.dataDir;
+    pc.language = opt.language;
     // Installed before the platform, so each entry lands in the frame it is due.
     if (!opt.inputScript.empty()) {
         std::string err;
@@ -75,6 +79,9 @@ int run(const app::Options& opt) {
     report.addSection("heroActions", vastyn::heroActionsReport);
     report.addSection("weapons", vastyn::weaponsReport);
     report.addSection("animation", vastyn::heroAnimationReport);
+    report.addSection("menu", vastyn::menuReport);
+    report.addSection("tutorial", vastyn::tutorialReport);
+    report.addSection("progress", vastyn::progressReport);
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 
@@ -89,7 +96,7 @@ int run(const app::Options& opt) {
         // The menu's launch makes the persistent objects the other scenes read.
         if (opt.scene > 0) engine.loadSceneNow(opt.scene);
         std::string why;
-        if (opt.level >= 0 && !vastyn::startLevel(engine, opt.level, why)) {
+        if (opt.level >= 0 && !vastyn::startLevel(engine, opt.level, why, !opt.noTutorial)) {
             std::fprintf(stderr, "vastyn: %s\n", why.c_str());
             return 2;
         }

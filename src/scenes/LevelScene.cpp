@@ -7,15 +7,17 @@
 #include "core/LoadLevelsData.hpp"
 #include "core/LoadScreenController.hpp"
 #include "core/MoveCameraUnscaledTime.hpp"
+#include "core/TutorialScreenShots.hpp"
 #include "hero/HeroActionsBuilder.hpp"
 #include "hero/HeroAnimationBuilder.hpp"
 #include "hero/HeroBuilder.hpp"
 #include "hud/JoystickAttack.hpp"
-#include "hud/LevelControlsBuilder.hpp"
 #include "house/ManagerPlatforms.hpp"
 #include "house/ManagerStairs.hpp"
+#include "hud/LevelControlsBuilder.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/FocusScope.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/BackKeyToPause.hpp"
@@ -76,6 +78,14 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     game.addComponent<HeroStartPlatform>();
     game.addComponent<GameManager>();
     game.addComponent<BackKeyToPause>();
+    auto& tutorial = game.addComponent<TutorialScreenShots>();
+    tutorial.prefImage = set.prefTutorialImage;
+    tutorial.interval = c.tutorial.interval;
+    for (const SceneContent::Tutorial::Slide& slide : c.tutorial.slides) {
+        tutorial.spritesTutorial.push_back(assets.sprite(slide.sprite));
+        tutorial.captionsTutorial.push_back(slide.caption.empty() ? std::string()
+                                                                  : assets.text(slide.caption));
+    }
 
     engine.createObject("STATIC");
     engine.createObject("DYNAMIC");
@@ -114,6 +124,15 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
         auto& text = help.addComponent<eng::Text>(desktopBindingsText(), 26);
         text.setWrap(true);
         text.setColor({0.85f, 0.8f, 0.7f, 1});
+    }
+    // Keys and controllers move through the pause panel while it is open, and
+    // its back (Escape, controller B) resumes. Escape's press of the pause
+    // panel's Play (BackKeyToPause) then finds the panel gone and clicks nothing.
+    if (eng::GameObject* pause = engine.find("Canvases/CanvasPause")) {
+        auto& scope = pause->addComponent<eng::FocusScope>();
+        scope.firstSelected = engine.find("Canvases/CanvasPause/Play");
+        GameManager* manager = game.getComponent<GameManager>();
+        scope.onBack.subscribe(manager, [manager] { manager->ContinueGame(); });
     }
     for (const char* b : {"Canvases/CanvasPanel/Pause", "Canvases/CanvasPause/Play",
                           "Canvases/CanvasPause/Restart", "Canvases/CanvasPause/MainMenu"})

@@ -14,6 +14,7 @@ static_assert(static_cast<int>(Key::A) == SDL_SCANCODE_A &&
               static_cast<int>(Key::Z) == SDL_SCANCODE_Z);
 static_assert(static_cast<int>(Key::Escape) == SDL_SCANCODE_ESCAPE &&
               static_cast<int>(Key::F11) == SDL_SCANCODE_F11);
+static_assert(static_cast<int>(Key::KeypadEnter) == SDL_SCANCODE_KP_ENTER);
 static_assert(static_cast<int>(Key::Up) == SDL_SCANCODE_UP &&
               static_cast<int>(Key::RightAlt) == SDL_SCANCODE_RALT);
 static_assert(static_cast<int>(Key::AppBack) == SDL_SCANCODE_AC_BACK &&
