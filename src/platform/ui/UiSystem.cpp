@@ -48,9 +48,29 @@ void deliver(GameObject* obj, F&& call) {
         if (found[i].first->isActiveAndEnabled()) call(*found[i].second);
 }
 
-void layoutRecursive(GameObject& obj) {
-    if (auto* r = obj.getComponent<RectTransform>()) r->layout();
-    for (size_t i = 0; i < obj.childCount(); ++i) layoutRecursive(*obj.child(i));
+// Every rect of a tree, hidden ones included.
+void layoutAll(GameObject& obj) {
+    if (auto* r = obj.getComponent<RectTransform>()) {
+        r->layout();
+        r->clearDirtyBelow();
+    }
+    for (size_t i = 0; i < obj.childCount(); ++i) layoutAll(*obj.child(i));
+}
+
+// Down the paths that lead to out-of-date rects, past hidden parts: a rect
+// shown again marks itself.
+void layoutChanged(GameObject& obj, RectTransform* rect) {
+    if (rect) {
+        rect->layout();
+        if (!rect->dirtyBelow()) return;
+        rect->clearDirtyBelow();
+    }
+    for (size_t i = 0; i < obj.childCount(); ++i) {
+        GameObject& child = *obj.child(i);
+        if (!child.activeSelf()) continue;
+        RectTransform* r = child.getComponent<RectTransform>();
+        if (!r || r->dirty() || r->dirtyBelow()) layoutChanged(child, r);
+    }
 }
 
 }  // namespace
@@ -84,7 +104,7 @@ const std::vector<Canvas*>& UiSystem::sortedCanvases() {
 }
 
 void UiSystem::layoutTree(GameObject& root) {
-    layoutRecursive(root);
+    layoutAll(root);
 }
 
 void UiSystem::layout() {
@@ -92,7 +112,8 @@ void UiSystem::layout() {
     Screen screen = w ? w->screen() : Screen{};
     for (Canvas* c : sortedCanvases()) {
         c->fit(screen);
-        layoutRecursive(c->gameObject());
+        RectTransform* r = c->rectTransform();
+        if (!r || r->dirty() || r->dirtyBelow()) layoutChanged(c->gameObject(), r);
     }
 }
 
