@@ -94,8 +94,7 @@ public:
     // first frame comes later.
     GameObject& instantiate(const GameObject& source, GameObject* parent = nullptr);
     GameObject& instantiate(const GameObject& source, GameObject* parent, Vec3 position);
-    // Disables and destroys now (references read null at once); memory goes at the end of the
-    // frame.
+    // Disables and destroys now (references read null at once); memory goes at the end of the frame.
     void destroy(GameObject& obj);
     // Keeps a root object across scene loads.
     void dontDestroyOnLoad(GameObject& obj);
@@ -188,10 +187,9 @@ private:
     void componentAttached(Component& c);
     std::unique_ptr<GameObject> detach(GameObject& obj);
     void adoptRoot(std::unique_ptr<GameObject> obj);
-    std::unique_ptr<GameObject> cloneTree(
-        const GameObject& src, GameObject* parent,
-        std::vector<std::pair<const GameObject*, GameObject*>>& objs,
-        std::vector<std::pair<const Component*, Component*>>& comps);
+    std::unique_ptr<GameObject> cloneTree(const GameObject& src, GameObject* parent,
+                                          std::vector<std::pair<const GameObject*, GameObject*>>& objs,
+                                          std::vector<std::pair<const Component*, Component*>>& comps);
     GameObject& instantiateImpl(const GameObject& source, GameObject* parent, const Vec3* position);
     static void setActiveFlags(GameObject& obj, bool parentActive);
     void activateSubtree(GameObject& root);
