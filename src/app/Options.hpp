@@ -12,11 +12,13 @@ struct Options {
     std::string dataDir;
     std::string assetDir;  // resolved: --asset-dir, else $VASTYN_ASSET_DIR, else the build's folder
     std::string screenshot;
-    std::string contentDir;  // resolved: --content-dir, else $VASTYN_CONTENT_DIR, else the source tree's
+    std::string
+        contentDir;  // resolved: --content-dir, else $VASTYN_CONTENT_DIR, else the source tree's
     bool checkContent = false;
     bool demo = false;
     int level = -1;  // --level N: straight into level N
     int scene = -1;  // --scene N: open build index N after the menu's launch (development)
+    int width = 1280, height = 720;  // --size WxH: the window, or the headless picture
     std::string inputScript;
     std::string reportFile;
 

@@ -37,6 +37,8 @@ int run(const app::Options& opt) {
 
     eng::PlatformConfig pc;
     pc.headless = opt.headless;
+    pc.width = opt.width;
+    pc.height = opt.height;
     pc.assetDir = opt.assetDir;
     pc.stringsDir = std::filesystem::path(opt.contentDir) / "strings";
     pc.storage = true;

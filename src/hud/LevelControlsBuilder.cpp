@@ -146,12 +146,4 @@ LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel,
     return buildControls(engine, canvasPanel, tuning, HudArt::load(engine));
 }
 
-const char* desktopBindingsText() {
-    return "Keyboard and mouse: A/D or Left/Right run, W/S or Up/Down choose stairs up or down, "
-           "hold the left mouse button to aim at the pointer and fire, E action, Space somersault, "
-           "Escape pause.\n"
-           "Controller: left stick runs and chooses stairs, right stick aims, right trigger fires, "
-           "A action, B somersault, Start pause.";
-}
-
 }  // namespace vastyn

@@ -46,7 +46,4 @@ LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel,
 LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel,
                             const ControlsTuning& tuning = {});
 
-// The bindings for a help text (the pause panel, the README).
-const char* desktopBindingsText();
-
 }  // namespace vastyn

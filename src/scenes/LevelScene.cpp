@@ -9,13 +9,12 @@
 #include "core/MoveCameraUnscaledTime.hpp"
 #include "hero/HeroActionsBuilder.hpp"
 #include "hero/HeroBuilder.hpp"
-#include "hud/LevelControlsBuilder.hpp"
 #include "house/ManagerPlatforms.hpp"
 #include "house/ManagerStairs.hpp"
+#include "hud/LevelControlsBuilder.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/RectTransform.hpp"
-#include "platform/ui/Text.hpp"
 #include "scenes/BackKeyToPause.hpp"
 #include "scenes/HeroStartPlatform.hpp"
 #include "scenes/SceneSet.hpp"
@@ -97,16 +96,6 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     buildVolumePanel(engine);
     if (eng::GameObject* panel = engine.find("Canvases/CanvasPanel"))
         buildControls(engine, *panel, set.heroTuning.controls);
-    // Desktop players look for their keys where the game pauses.
-    if (eng::GameObject* pause = engine.find("Canvases/CanvasPause")) {
-        eng::GameObject& help = pause->createChild("Bindings");
-        eng::RectTransform& rt = eng::RectTransform::of(help);
-        rt.setAnchors({0.05f, 0.02f}, {0.95f, 0.2f});
-        rt.setSizeDelta({0, 0});
-        auto& text = help.addComponent<eng::Text>(desktopBindingsText(), 26);
-        text.setWrap(true);
-        text.setColor({0.85f, 0.8f, 0.7f, 1});
-    }
     for (const char* b : {"Canvases/CanvasPanel/Pause", "Canvases/CanvasPause/Play",
                           "Canvases/CanvasPause/Restart", "Canvases/CanvasPause/MainMenu"})
         clickSound(engine, b, sounds);

@@ -6,6 +6,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/render/RenderWorld.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/DragHandler.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/PointerClickHandler.hpp"
@@ -121,22 +122,27 @@ void UiSystem::collect(Canvas& canvas) {
     graphics_.clear();
     // Depth first in sibling order: the order of drawing, later on top.
     walk_.clear();
-    walk_.push_back(&canvas.gameObject());
+    walk_.push_back({&canvas.gameObject(), 1.0f});
     while (!walk_.empty()) {
-        GameObject* o = walk_.back();
+        auto [o, alpha] = walk_.back();
         walk_.pop_back();
         if (!o->activeInHierarchy()) continue;
+        const size_t first = graphics_.size();
         for (size_t i = 0; i < o->componentCount(); ++i) {
             Component& c = o->component(i);
             if (!c.isActiveAndEnabled()) continue;
-            if (auto* g = dynamic_cast<Graphic*>(&c)) graphics_.push_back(g);
+            if (auto* g = dynamic_cast<Graphic*>(&c))
+                graphics_.push_back(g);
+            else if (auto* group = dynamic_cast<CanvasGroup*>(&c))
+                alpha *= group->alpha();
         }
+        for (size_t i = first; i < graphics_.size(); ++i) graphics_[i]->setGroupAlpha(alpha);
         for (size_t i = o->childCount(); i-- > 0;) {
             GameObject* child = o->child(i);
             // A canvas inside a canvas draws in its own turn, not twice.
             if (auto* inner = child->getComponent<Canvas>(); inner && inner->isActiveAndEnabled())
                 continue;
-            walk_.push_back(child);
+            walk_.push_back({child, alpha});
         }
     }
 }
