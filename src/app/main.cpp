@@ -14,6 +14,7 @@
 #include "hero/HeroActionsReport.hpp"
 #include "hero/HeroReport.hpp"
 #include "house/HouseContentCheck.hpp"
+#include "hud/HudReport.hpp"
 #include "scenes/GameScenes.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/input/Input.hpp"
@@ -57,6 +58,7 @@ int run(const app::Options& opt) {
     vastyn::StateReport report;
     report.addSection("hero", vastyn::heroReport);
     report.addSection("heroActions", vastyn::heroActionsReport);
+    report.addSection("controls", vastyn::hudReport);
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 

@@ -9,6 +9,9 @@ struct ControlsTuning {
     // the joystick's field.
     float movementStickRange = 1.1f;
     float attackStickRange = 1.1f;
+    // Seconds of real time the on-screen controls take to fade out once the
+    // player uses keys, the mouse or a controller.
+    float touchControlsFade = 0.4f;
 };
 
 }  // namespace vastyn

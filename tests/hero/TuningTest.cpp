@@ -9,7 +9,7 @@ const char* kHeroJson = R"({
     "speed": 5, "mass": 1, "legsRadius": 0.4, "contactRadius": 0.5, "contactHeight": 1.3,
     "contactLayer": 17, "weaponPoint": [0.03, 1.75], "laser": [0.55, 0.06]
   },
-  "controls": {"movementStickRange": 1.1, "attackStickRange": 1.1}
+  "controls": {"movementStickRange": 1.1, "attackStickRange": 1.1, "touchControlsFade": 0.4}
 })";
 
 TEST(HeroTuning, TheShippedValuesReadCleanly) {
@@ -36,6 +36,8 @@ TEST(HeroTuning, EachFaultNamesTheFileAndTheKey) {
         {"\"controls\"", "\"control\"", "hero.json: unknown section \"control\""},
         {"\"attackStickRange\": 1.1", "\"attackStickRange\": \"far\"",
          "hero.json: controls.attackStickRange must be a length in units, above 0 and at most 10"},
+        {"\"touchControlsFade\": 0.4", "\"touchControlsFade\": 0",
+         "hero.json: controls.touchControlsFade must be a time in seconds, above 0 and at most 5"},
     };
     for (const Case& c : cases) {
         std::string text = kHeroJson;
