@@ -7,6 +7,7 @@
 
 #include "app/DemoScene.hpp"
 #include "app/Options.hpp"
+#include "core/CameraTuning.hpp"
 #include "core/GameData.hpp"
 #include "devtools/InputScript.hpp"
 #include "devtools/InputScriptPlayer.hpp"
@@ -25,6 +26,8 @@ namespace {
 
 int checkContent(const app::Options& opt) {
     std::vector<std::string> errors = vastyn::checkHouseContent(opt.contentDir);
+    vastyn::CameraTuning::load(std::filesystem::path(opt.contentDir) / "tuning.json", "tuning.json",
+                               errors);
     for (const auto& e : errors) std::printf("%s\n", e.c_str());
     if (errors.empty()) std::printf("vastyn: content in %s is sound\n", opt.contentDir.c_str());
     return errors.empty() ? 0 : 1;
