@@ -21,6 +21,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/services/PlatformStack.hpp"
+#include "platform/storage/AsyncStorage.hpp"
 
 namespace {
 
@@ -33,7 +34,18 @@ int checkContent(const app::Options& opt) {
     return errors.empty() ? 0 : 1;
 }
 
+int runGame(const app::Options& opt);
+
+// Whatever way the run ends (a crash included), the saves it made are on disk when it does.
 int run(const app::Options& opt) {
+    eng::AsyncStorage::installCrashFlush();
+    struct FlushAtEnd {
+        ~FlushAtEnd() { vastyn::GameData::flushSaves(); }
+    } flushAtEnd;
+    return runGame(opt);
+}
+
+int runGame(const app::Options& opt) {
     eng::EngineConfig cfg;
     cfg.seed = opt.seed;
     cfg.headless = opt.headless;

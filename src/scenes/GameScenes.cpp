@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/SaveFlush.hpp"
 #include "platform/core/Core.hpp"
 #include "scenes/ContentError.hpp"
 #include "scenes/LevelScene.hpp"
@@ -30,6 +31,7 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     set->prefSounds = &SceneTemplates::sounds(engine);
     set->prefLoadScreen = &SceneTemplates::loadScreen(engine);
 
+    SaveFlush::install(engine);
     engine.registerScene(kMenuScene, "Menu", [set](eng::Engine& e) { MenuScene::build(e, *set); });
     engine.registerScene(kResultsScene, "Results",
                          [set](eng::Engine& e) { ResultsScene::build(e, *set); });

@@ -21,7 +21,9 @@ using vastyn::kLevelScene;
 using vastyn::kMenuScene;
 using vastyn::kResultsScene;
 
+// The settings file, once the save writer has caught up.
 std::filesystem::path settingsFile(Stack& s) {
+    vastyn::GameData::flushSaves();
     return s.data.path() / vastyn::GameData::kSettingsFile;
 }
 
