@@ -38,7 +38,6 @@ int runGame(const app::Options& opt);
 
 // Whatever way the run ends (a crash included), the saves it made are on disk when it does.
 int run(const app::Options& opt) {
-    eng::AsyncStorage::installCrashFlush();
     struct FlushAtEnd {
         ~FlushAtEnd() { vastyn::GameData::flushSaves(); }
     } flushAtEnd;
@@ -70,6 +69,8 @@ int runGame(const app::Options& opt) {
         vastyn::InputScriptPlayer::install(engine, std::move(*script));
     }
     eng::PlatformStack platform(engine, pc);
+    // After SDL is up, so that where it turns Ctrl-C into a clean quit, it still does.
+    eng::AsyncStorage::installCrashFlush();
     vastyn::StateReport report;
     report.addSection("hero", vastyn::heroReport);
     report.addSection("heroActions", vastyn::heroActionsReport);
