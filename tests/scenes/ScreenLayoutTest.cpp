@@ -24,7 +24,9 @@ struct Shape {
     const char* name;
     int width, height;
 };
-void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Shape& s, std::ostream* os) {
+    *os << s.name;
+}
 constexpr Shape kShapes[] = {{"16x9", 1280, 720}, {"18x9", 1440, 720}, {"4x3", 960, 720}};
 constexpr const char* kLanguages[] = {"EN", "RU"};
 
