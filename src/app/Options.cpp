@@ -29,6 +29,7 @@ void Options::printHelp() {
         "  --language CODE     the texts' language for this run (EN, RU); default: the system's\n"
         "  --scene N           open scene N (0 menu, 1 results) right after the launch, for a "
         "look\n"
+        "  --size WxH          the window's size, or the picture's headless (default 1280x720)\n"
         "  --input FILE        play a script of timed input events (JSON)\n"
         "  --report FILE       write the game's state as JSON when the run ends\n"
         "  --demo              show the engine's toolkit demo scene instead of the game\n"
@@ -124,6 +125,19 @@ Options::Outcome Options::parse(int argc, char** argv, Options& o, std::string& 
                 return Outcome::Error;
             }
             o.scene = static_cast<int>(n);
+        } else if (a == "--size") {
+            const char* v = value("--size");
+            if (!v) return Outcome::Error;
+            int w = 0, h = 0;
+            char rest = 0;
+            if (std::sscanf(v, "%dx%d%c", &w, &h, &rest) != 2 || w < 320 || h < 240 || w > 8192 ||
+                h > 8192) {
+                error = std::string("--size wants WIDTHxHEIGHT from 320x240 to 8192x8192, not '") +
+                        v + "'";
+                return Outcome::Error;
+            }
+            o.width = w;
+            o.height = h;
         } else if (a == "--input") {
             const char* v = value("--input");
             if (!v) return Outcome::Error;
