@@ -10,5 +10,7 @@ inline constexpr const char* kWeaponPoint = "WeaponPoint";
 inline constexpr const char* kLaser = "Laser";
 inline constexpr const char* kHillEffect = "HillEffect";
 inline constexpr const char* kIndicatorDispersion = "DYNAMIC/Player/IndicatorDispersion";
+// The weapons he carries: their manager, with one child per weapon.
+inline constexpr const char* kWeapons = "STATIC/Player/Weapon";
 
 }  // namespace vastyn::hero

@@ -45,6 +45,23 @@ Key point(eng::Vec2& out, const std::string& wants) {
             }};
 }
 
+bool isSpriteName(const std::string& s) {
+    const size_t slash = s.find('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == s.size()) return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (i == slash) continue;
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    }
+    return s.find('/', slash + 1) == std::string::npos;
+}
+
+Key sprite(std::string& out) {
+    return {[](const json& v) { return v.is_string() && isSpriteName(v.get<std::string>()); },
+            "a sprite named \"atlas/sprite\"",
+            [&out](const json& v) { out = v.get<std::string>(); }};
+}
+
 void readSection(const json& doc, const std::string& file, const char* name,
                  const std::map<std::string, Key>& keys, std::vector<std::string>& errors) {
     auto it = doc.find(name);
@@ -87,7 +104,7 @@ HeroTuning HeroTuning::parse(const std::string& text, const std::string& file,
         return t;
     }
     for (auto& [name, value] : doc.items())
-        if (name != "hero" && name != "controls")
+        if (name != "hero" && name != "controls" && name != "animation")
             errors.push_back(file + ": unknown section \"" + name + "\"");
 
     Body& b = t.hero;
@@ -110,9 +127,37 @@ HeroTuning HeroTuning::parse(const std::string& text, const std::string& file,
                 {{"movementStickRange",
                   number(c.movementStickRange, 0, 10, "a length in units, above 0 and at most 10")},
                  {"attackStickRange",
-                  number(c.attackStickRange, 0, 10, "a length in units, above 0 and at most 10")}},
+                  number(c.attackStickRange, 0, 10, "a length in units, above 0 and at most 10")},
+                 {"touchControlsFade",
+                  number(c.touchControlsFade, 0, 5, "a time in seconds, above 0 and at most 5")}},
+                errors);
+    Animation& a = t.animation;
+    const std::string seconds = "a duration in seconds, above 0 and at most 10";
+    readSection(doc, file, "animation",
+                {{"spriteLegsIdle", sprite(a.spriteLegsIdle)},
+                 {"spritesLegsRun", sprite(a.spritesLegsRun)},
+                 {"durationRun", number(a.durationRun, 0, 10, seconds)},
+                 {"spriteStaticBody", sprite(a.spriteStaticBody)},
+                 {"spriteSwitchWeapon", sprite(a.spriteSwitchWeapon)},
+                 {"spritesJumpIntoThePit", sprite(a.spritesJumpIntoThePit)},
+                 {"spritesEndJumpIntoThePit", sprite(a.spritesEndJumpIntoThePit)},
+                 {"spritesJumpOver", sprite(a.spritesJumpOver)},
+                 {"durationJumpOver", number(a.durationJumpOver, 0, 10, seconds)},
+                 {"spritesSomersault", sprite(a.spritesSomersault)},
+                 {"durationSomersault", number(a.durationSomersault, 0, 10, seconds)}},
                 errors);
     return t;
+}
+
+std::vector<std::pair<const char*, const std::string*>> HeroTuning::Animation::sprites() const {
+    return {{"spriteLegsIdle", &spriteLegsIdle},
+            {"spritesLegsRun", &spritesLegsRun},
+            {"spriteStaticBody", &spriteStaticBody},
+            {"spriteSwitchWeapon", &spriteSwitchWeapon},
+            {"spritesJumpIntoThePit", &spritesJumpIntoThePit},
+            {"spritesEndJumpIntoThePit", &spritesEndJumpIntoThePit},
+            {"spritesJumpOver", &spritesJumpOver},
+            {"spritesSomersault", &spritesSomersault}};
 }
 
 HeroTuning HeroTuning::load(const std::filesystem::path& path, const std::string& displayName,

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hud/ControlsTuning.hpp"
@@ -15,7 +16,8 @@ namespace vastyn {
 
 struct HouseTuning;
 
-// content/hero.json: the hero's body ("hero") and the level's joysticks ("controls").
+// content/hero.json: the hero's body ("hero"), the level's joysticks
+// ("controls") and the hero's own frames ("animation"; the weapons carry the rest).
 struct HeroTuning {
     struct Body {
         float speed = 5.0f;                   // running speed, units per second
@@ -28,8 +30,27 @@ struct HeroTuning {
         eng::Vec2 laser{0.55f, 0.06f};        // the muzzle, from the hand
     };
 
+    // Sprites are named "atlas/sprite"; durations are the whole cycle, in seconds.
+    struct Animation {
+        std::string spriteLegsIdle = "hero/hero_legs_idle";
+        std::string spritesLegsRun = "hero/hero_legs_run";
+        float durationRun = 0.64f;
+        std::string spriteStaticBody = "hero/hero_body_aim";
+        std::string spriteSwitchWeapon = "hero/hero_body_switch";
+        std::string spritesJumpIntoThePit = "hero/hero_pit_jump";
+        std::string spritesEndJumpIntoThePit = "hero/hero_pit_land";
+        std::string spritesJumpOver = "hero/hero_jump_over";
+        float durationJumpOver = 0.5f;
+        std::string spritesSomersault = "hero/hero_somersault";
+        float durationSomersault = 0.6f;
+
+        // Each sprite with its key, for checks that name it.
+        std::vector<std::pair<const char*, const std::string*>> sprites() const;
+    };
+
     Body hero;
     ControlsTuning controls;
+    Animation animation;
 
     // Anything wrong is an error naming the file and the key; the defaults stand in.
     static HeroTuning parse(const std::string& text, const std::string& displayName,

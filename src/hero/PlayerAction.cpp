@@ -270,8 +270,10 @@ eng::Sequence PlayerAction::CoroutineSomersault(eng::Vec2 dir) {
 
 void PlayerAction::StopSomersault() {
     stopSequence(_somersaultHandle);
-    restartManagers();
+    // The roll's frames go first: the managers then put back the standing or
+    // running cycle, which cutting the body's animation afterwards would freeze.
     if (_playerAnimation) _playerAnimation->StopAnimBody();
+    restartManagers();
     setStopMove(false);
     setDamageResist(false);
     setVelocity({0, 0});

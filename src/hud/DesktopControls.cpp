@@ -1,6 +1,7 @@
 #include "hud/DesktopControls.hpp"
 
 #include "hud/ControlsPaths.hpp"
+#include "hud/InterfaceController.hpp"
 #include "hud/JoystickMovement.hpp"
 #include "hud/UiHit.hpp"
 #include "platform/input/Input.hpp"
@@ -47,6 +48,13 @@ void DesktopControls::onEnable() {
     addButton(A::SwitchWeapon, controls::kButtonNextWeapon);
     addButton(A::Reload, controls::kButtonReload);
     addButton(A::MedKit, controls::kButtonMedKit);
+}
+
+void DesktopControls::onUpdate() {
+    auto* input = engine().service<eng::Input>();
+    if (input && input->actionPressed(eng::InputAction::PreviousWeapon) &&
+        InterfaceController::clickAvailable && anchorOf(controls::kButtonNextWeapon))
+        PreviousWeaponEvent.raise();
 }
 
 void DesktopControls::remapRefs(eng::RefRemap& remap) {

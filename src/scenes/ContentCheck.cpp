@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/CameraTuning.hpp"
 #include "hero/HeroTuning.hpp"
 #include "house/HouseContentCheck.hpp"
 #include "house/HouseTuning.hpp"
@@ -11,6 +12,7 @@
 #include "platform/render/Atlas.hpp"
 #include "platform/services/Localization.hpp"
 #include "scenes/SceneContent.hpp"
+#include "weapons/WeaponsContentCheck.hpp"
 #include "zombies/PoolsTuning.hpp"
 #include "zombies/ZombiesContent.hpp"
 #include "zombies/ZombiesContentCheck.hpp"
@@ -47,6 +49,7 @@ void readStrings(Loaded& l, const fs::path& file, const std::string& name) {
 
 void readTuning(Loaded& l, const fs::path& file, const std::string& name) {
     l.houseTuning = HouseTuning::load(file, name, l.report.errors);
+    SceneContent::readHeroLevel(l.options.contentDir, l.scenes.heroLevel, l.report.errors);
     PoolsTuning::load(file, name, l.report.errors);
 }
 
@@ -76,6 +79,14 @@ void readLevelScene(Loaded& l, const fs::path&, const std::string&) {
 
 void readHouse(Loaded& l, const fs::path& file, const std::string& name) {
     checkHouse(file, name, l.houseTuning, l.report.errors);
+}
+
+// The weapons are checked against the built art and sounds, and with the hero's
+// frames that drive them; a fault of hero.json its own row found is not repeated.
+void readWeapons(Loaded& l, const fs::path&, const std::string&) {
+    for (std::string& e : checkWeaponContent(l.options.contentDir, l.options.assetDir))
+        if (std::find(l.report.errors.begin(), l.report.errors.end(), e) == l.report.errors.end())
+            l.report.errors.push_back(std::move(e));
 }
 
 void readAtlas(Loaded& l, const fs::path& file, const std::string&) {
@@ -108,6 +119,7 @@ constexpr ContentFile kFiles[] = {
     {"scenes/results.json", Root::Content, readResults},
     {"scenes/level.json", Root::Content, readLevelScene},
     {"houses/*.tmj", Root::Content, readHouse},
+    {"weapons.json", Root::Content, readWeapons},
     {"art/*.json", Root::Assets, readAtlas},
 };
 

@@ -3,14 +3,19 @@
 #include <memory>
 #include <string>
 
+#include "core/VastynLevel.hpp"
+#include "menu/LevelSelection.hpp"
+#include "menu/MenuPaths.hpp"
+#include "core/SaveFlush.hpp"
 #include "platform/core/Core.hpp"
+#include "scenes/CommandLineLevelStart.hpp"
 #include "scenes/ContentError.hpp"
 #include "scenes/LevelScene.hpp"
 #include "scenes/MenuScene.hpp"
-#include "scenes/MenuStartLevel.hpp"
 #include "scenes/ResultsScene.hpp"
 #include "scenes/SceneSet.hpp"
 #include "scenes/SceneTemplates.hpp"
+#include "weapons/WeaponsBuilder.hpp"
 #include "zombies/ZombieBuilder.hpp"
 
 namespace vastyn {
@@ -21,6 +26,8 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     std::vector<std::string> errors;
     set->houseTuning = HouseTuning::load(options.contentDir / "tuning.json", "tuning.json", errors);
     set->heroTuning = HeroTuning::load(options.contentDir / "hero.json", "hero.json", errors);
+    set->weapons =
+        WeaponsContent::load(options.contentDir / "weapons.json", "weapons.json", errors);
     set->zombies =
         ZombiesContent::load(options.contentDir / "zombies.json", "zombies.json", errors);
     set->pools = PoolsTuning::load(options.contentDir / "tuning.json", "tuning.json", errors);
@@ -28,13 +35,17 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
                                            set->houseTuning, errors);
     if (!errors.empty()) throw ContentError(std::move(errors));
     set->assets = std::make_unique<SceneAssets>(engine);
-    set->prefData = &SceneTemplates::data(engine);
+    set->prefData = &SceneTemplates::data(engine, defaultWeaponTemplates(engine, set->weapons));
     set->prefSounds = &SceneTemplates::sounds(engine);
     set->prefLoadScreen = &SceneTemplates::loadScreen(engine);
+    set->prefTutorialImage =
+        &SceneTemplates::tutorialImage(engine, set->content.level.tutorial.picture, *set->assets);
+    VastynLevel::experiencePerLevel = set->content.heroLevel.experiencePerLevel;
     const ZombieArt zombieArt = ZombieArt::fromServices(engine);
     for (const ZombiesContent::Zombie& z : set->zombies.zombies)
         ZombieBuilder::buildTemplate(engine, z, set->houseTuning, zombieArt);
 
+    SaveFlush::install(engine);
     engine.registerScene(kMenuScene, "Menu", [set](eng::Engine& e) { MenuScene::build(e, *set); });
     engine.registerScene(kResultsScene, "Results",
                          [set](eng::Engine& e) { ResultsScene::build(e, *set); });
@@ -42,19 +53,23 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
                          [set](eng::Engine& e) { LevelScene::build(e, *set); });
 }
 
-bool startLevel(eng::Engine& engine, int level, std::string& error) {
-    auto* start = engine.findComponent<MenuStartLevel>();
-    if (!start) {
+bool startLevel(eng::Engine& engine, int level, std::string& error, bool tutorial) {
+    auto* selection = engine.componentAt<LevelSelection>(menu::kMainMenu);
+    eng::GameObject* camera = engine.find(menu::kMainCamera);
+    if (!selection || !camera) {
         error = "level " + std::to_string(level) + " cannot start: the menu is not open";
         return false;
     }
-    const int count = static_cast<int>(start->levels.size());
+    const int count = selection->levelCount();
     if (level < 0 || level >= count) {
         error = "there is no level " + std::to_string(level) + "; levels run from 0 to " +
                 std::to_string(count - 1);
         return false;
     }
-    return start->StartWhenShown(level);
+    auto& start = camera->addComponent<CommandLineLevelStart>();
+    start.level = level;
+    start.tutorial = tutorial;
+    return true;
 }
 
 }  // namespace vastyn

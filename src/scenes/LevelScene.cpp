@@ -7,19 +7,24 @@
 #include "core/LoadLevelsData.hpp"
 #include "core/LoadScreenController.hpp"
 #include "core/MoveCameraUnscaledTime.hpp"
+#include "core/TutorialScreenShots.hpp"
 #include "hero/HeroActionsBuilder.hpp"
+#include "hero/HeroAnimationBuilder.hpp"
 #include "hero/HeroBuilder.hpp"
+#include "hud/JoystickAttack.hpp"
 #include "house/ManagerPlatforms.hpp"
 #include "house/ManagerStairs.hpp"
 #include "hud/LevelControlsBuilder.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/FocusScope.hpp"
 #include "platform/ui/RectTransform.hpp"
-#include "platform/ui/Text.hpp"
 #include "scenes/BackKeyToPause.hpp"
 #include "scenes/HeroStartPlatform.hpp"
 #include "scenes/SceneSet.hpp"
 #include "scenes/UiLayout.hpp"
+#include "weapons/ManagerWeapons.hpp"
+#include "weapons/WeaponsBuilder.hpp"
 #include "weapons/ListElementsForHitting.hpp"
 #include "zombies/ZombieBuilder.hpp"
 
@@ -75,11 +80,22 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     game.addComponent<HeroStartPlatform>();
     game.addComponent<GameManager>();
     game.addComponent<BackKeyToPause>();
+    auto& tutorial = game.addComponent<TutorialScreenShots>();
+    tutorial.prefImage = set.prefTutorialImage;
+    tutorial.interval = c.tutorial.interval;
+    for (const SceneContent::Tutorial::Slide& slide : c.tutorial.slides) {
+        tutorial.spritesTutorial.push_back(assets.sprite(slide.sprite));
+        tutorial.captionsTutorial.push_back(slide.caption.empty() ? std::string()
+                                                                  : assets.text(slide.caption));
+    }
 
     engine.createObject("STATIC");
     engine.createObject("DYNAMIC");
-    buildHero(engine, set.heroTuning, set.houseTuning,
-              [&engine](eng::GameObject& player) { addHeroActions(engine, player); });
+    buildHero(engine, set.heroTuning, set.houseTuning, [&engine, &set](eng::GameObject& player) {
+        addHeroActions(engine, player);
+        addHeroAnimation(engine, player, set.heroTuning.animation);
+        addHeroWeaponPoint(player);
+    });
 
     eng::GameObject& camera = engine.createObject("Main Camera");
     camera.setTag("MainCamera");
@@ -100,17 +116,17 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     if (eng::GameObject* loading = engine.find("Canvases/CanvasScreenLoading"))
         loading->addComponent<LoadScreenController>().prefLoadScreen = set.prefLoadScreen;
     buildVolumePanel(engine);
+    ManagerWeapons& weapons = buildWeaponSet(engine, set.weapons);
     if (eng::GameObject* panel = engine.find("Canvases/CanvasPanel"))
-        buildControls(engine, *panel, set.heroTuning.controls);
-    // Desktop players look for their keys where the game pauses.
+        buildControls(engine, *panel, set.heroTuning.controls).attack->managerWeapons = &weapons;
+    // Keys and controllers move through the pause panel while it is open, and
+    // its back (Escape, controller B) resumes. Escape's press of the pause
+    // panel's Play (BackKeyToPause) then finds the panel gone and clicks nothing.
     if (eng::GameObject* pause = engine.find("Canvases/CanvasPause")) {
-        eng::GameObject& help = pause->createChild("Bindings");
-        eng::RectTransform& rt = eng::RectTransform::of(help);
-        rt.setAnchors({0.05f, 0.02f}, {0.95f, 0.2f});
-        rt.setSizeDelta({0, 0});
-        auto& text = help.addComponent<eng::Text>(desktopBindingsText(), 26);
-        text.setWrap(true);
-        text.setColor({0.85f, 0.8f, 0.7f, 1});
+        auto& scope = pause->addComponent<eng::FocusScope>();
+        scope.firstSelected = engine.find("Canvases/CanvasPause/Play");
+        GameManager* manager = game.getComponent<GameManager>();
+        scope.onBack.subscribe(manager, [manager] { manager->ContinueGame(); });
     }
     for (const char* b : {"Canvases/CanvasPanel/Pause", "Canvases/CanvasPause/Play",
                           "Canvases/CanvasPause/Restart", "Canvases/CanvasPause/MainMenu"})

@@ -9,6 +9,7 @@
 #include "platform/core/Core.hpp"
 #include "scenes/SceneAssets.hpp"
 #include "scenes/SceneContent.hpp"
+#include "weapons/WeaponsContent.hpp"
 #include "zombies/PoolsTuning.hpp"
 #include "zombies/ZombiesContent.hpp"
 
@@ -22,8 +23,11 @@ struct SceneSet {
     eng::Ref<eng::GameObject> prefData;
     eng::Ref<eng::GameObject> prefSounds;
     eng::Ref<eng::GameObject> prefLoadScreen;
+    // The tutorial's picture with its caption.
+    eng::Ref<eng::GameObject> prefTutorialImage;
     HouseTuning houseTuning;
     HeroTuning heroTuning;
+    WeaponsContent weapons;
     // One layout per level, by level number.
     std::vector<LoadLevelsData::LevelData> layouts;
     // The zombies' templates are built from it, by type.

@@ -8,18 +8,27 @@
 #include "house/HouseTuning.hpp"
 #include "house/LevelList.hpp"
 #include "platform/core/Core.hpp"
+#include "scenes/UiElement.hpp"
 
 namespace vastyn {
+
+class SceneAssets;
 
 // The templates that outlive every scene.
 class SceneTemplates {
 public:
-    // `Data`: the hand-over records.
-    static eng::GameObject& data(eng::Engine& engine);
+    // `Data`: the hand-over records, the weapon of each slot already chosen
+    // (`prefabsWeapons`) until the workshop chooses.
+    static eng::GameObject& data(eng::Engine& engine,
+                                 std::vector<eng::Ref<eng::GameObject>> prefabsWeapons = {});
     // `Sounds`: the sound controller and its players "General" and "Music".
     static eng::GameObject& sounds(eng::Engine& engine);
     // The fader's full-screen image.
     static eng::GameObject& loadScreen(eng::Engine& engine);
+    // The tutorial's picture as content/scenes/level.json lays it out, inactive
+    // until copied.
+    static eng::GameObject& tutorialImage(eng::Engine& engine, const UiElement& picture,
+                                          SceneAssets& assets);
     // Every level's house; errors name the map and what is wrong.
     static std::vector<LoadLevelsData::LevelData> layouts(eng::Engine& engine,
                                                           const std::filesystem::path& contentDir,

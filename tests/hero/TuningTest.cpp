@@ -9,7 +9,14 @@ const char* kHeroJson = R"({
     "speed": 5, "mass": 1, "legsRadius": 0.4, "contactRadius": 0.5, "contactHeight": 1.3,
     "contactLayer": 17, "weaponPoint": [0.03, 1.75], "laser": [0.55, 0.06]
   },
-  "controls": {"movementStickRange": 1.1, "attackStickRange": 1.1}
+  "controls": {"movementStickRange": 1.1, "attackStickRange": 1.1, "touchControlsFade": 0.4},
+  "animation": {
+    "spriteLegsIdle": "hero/hero_legs_idle", "spritesLegsRun": "hero/hero_legs_run",
+    "durationRun": 0.64, "spriteStaticBody": "hero/hero_body_aim",
+    "spriteSwitchWeapon": "hero/hero_body_switch", "spritesJumpIntoThePit": "hero/hero_pit_jump",
+    "spritesEndJumpIntoThePit": "hero/hero_pit_land", "spritesJumpOver": "hero/hero_jump_over",
+    "durationJumpOver": 0.5, "spritesSomersault": "hero/hero_somersault", "durationSomersault": 0.6
+  }
 })";
 
 TEST(HeroTuning, TheShippedValuesReadCleanly) {
@@ -36,6 +43,12 @@ TEST(HeroTuning, EachFaultNamesTheFileAndTheKey) {
         {"\"controls\"", "\"control\"", "hero.json: unknown section \"control\""},
         {"\"attackStickRange\": 1.1", "\"attackStickRange\": \"far\"",
          "hero.json: controls.attackStickRange must be a length in units, above 0 and at most 10"},
+        {"\"durationRun\": 0.64", "\"durationRun\": 0",
+         "hero.json: animation.durationRun must be a duration in seconds, above 0 and at most 10"},
+        {"\"hero/hero_pit_land\"", "\"hero_pit_land\"",
+         "hero.json: animation.spritesEndJumpIntoThePit must be a sprite named \"atlas/sprite\""},
+        {"\"touchControlsFade\": 0.4", "\"touchControlsFade\": 0",
+         "hero.json: controls.touchControlsFade must be a time in seconds, above 0 and at most 5"},
     };
     for (const Case& c : cases) {
         std::string text = kHeroJson;

@@ -11,10 +11,18 @@ enum class InputAction {
     StairsDown,
     Action,  // the context action (ladder, pit, bookcase)
     Somersault,
-    SwitchWeapon,
+    SwitchWeapon,    // the next weapon
+    PreviousWeapon,  // no on-screen button
     Reload,
     MedKit,
     Back,  // pause, or back out of a menu
+    // Moving a focus through menus and pressing what it is on.
+    NavigateUp,
+    NavigateDown,
+    NavigateLeft,
+    NavigateRight,
+    Submit,
+    Cancel,  // close the topmost panel
     Count
 };
 

@@ -1,0 +1,186 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "WeaponsFixture.hpp"
+#include "hero/NamedFrames.hpp"
+#include "platform/render/Assets.hpp"
+#include "weapons/WeaponsContent.hpp"
+#include "weapons/WeaponsContentCheck.hpp"
+
+namespace wtest {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kContent = VASTYN_CONTENT_DIR;
+const fs::path kAssets = VASTYN_ASSET_DIR;
+
+std::string joined(const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& e : v) s += e + "\n";
+    return s;
+}
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(WeaponsContent, TheShippedWeaponsAndTheHerosFramesAreSoundAgainstTheBuiltArt) {
+    EXPECT_EQ(joined(vastyn::checkWeaponContent(kContent, kAssets)), "");
+    std::vector<std::string> errors;
+    const auto content =
+        vastyn::WeaponsContent::load(kContent / "weapons.json", "weapons.json", errors);
+    std::vector<int> ids;
+    for (const auto* w : content.defaultSet()) ids.push_back(w->id);
+    EXPECT_EQ(ids, (std::vector<int>{100, 110, 120, 130, 140})) << "the level-0 weapons, by class";
+}
+
+TEST(WeaponsContent, EachFaultNamesTheFileTheWeaponAndTheKey) {
+    const std::string good = R"({"clipSwitchWeapon": "weapon_switch", "weapons": [
+      {"id": 100, "class": 0, "level": 0, "stats": [34, 150, 20, 12], "endless": true,
+       "reserve": 0, "drop": [5, 10],
+       "reload": {"duration": 1.2, "frames": "hero/a_reload", "clipDelay": 0.3},
+       "positionShot": [0.5, 0], "art": {"idle": "hero/a_idle", "idleDuration": 1,
+       "run": "hero/a_run", "runDuration": 0.64, "attack": "hero/a_attack", "ammo": "w/a"},
+       "clips": {"shot": "a_shot", "reload": "a_reload"}},
+      {"id": 110, "class": 1, "level": 0, "stats": [16, 600, 45, 30], "endless": false,
+       "reserve": 90, "drop": [15, 31],
+       "reload": {"duration": 1.6, "frames": "hero/b_reload", "clipDelay": 0.3},
+       "positionShot": [0.7, 0], "art": {"idle": "hero/b_idle", "idleDuration": 1,
+       "run": "hero/b_run", "runDuration": 0.64, "attack": "hero/b_attack", "ammo": "w/b"},
+       "clips": {"shot": "b_shot", "reload": "b_reload"}}]})";
+    // Only classes 0 and 1 are here; the rest of the classes is one error each, after these.
+    struct Case {
+        std::string from, to, error;
+    } cases[] = {
+        {"\"endless\": true", "\"endless\": false",
+         "weapons.json: weapon 100.endless must be true: class 0 never runs out"},
+        {"[15, 31]", "[31, 15]",
+         "weapons.json: weapon 110.drop must not have its least above its bound"},
+        {"\"duration\": 1.6", "\"duration\": 0",
+         "weapons.json: weapon 110.reload.duration must be a duration in seconds, above 0 and "
+         "at most 10"},
+        {"\"reserve\": 90, ", "\"kind\": 1, ", "weapons.json: weapon 110: missing key \"reserve\""},
+        {"\"idle\": \"hero/b_idle\"", "\"idle\": \"b_idle\"",
+         "weapons.json: weapon 110.art.idle must be a sprite named \"atlas/sprite\""},
+        {"[16, 600, 45, 30]", "[16, 0, 45, 30]",
+         "weapons.json: weapon 110.stats must be [damage, shots per minute, spread in "
+         "hundredths, magazine], whole numbers: damage 0 to 100000, shots 1 to 6000, spread 0 "
+         "to 1000, magazine 1 to 1000"},
+        {"\"id\": 110", "\"id\": 100", "weapons.json: weapon 100: id 100 is used twice"},
+        {"\"shot\": \"b_shot\"", "\"shot\": \"B shot\"",
+         "weapons.json: weapon 110.clips.shot must be a sound's name (a-z, 0-9, _)"},
+    };
+    for (const Case& c : cases) {
+        std::string text = good;
+        ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        std::vector<std::string> errors;
+        vastyn::WeaponsContent::parse(text, "weapons.json", errors);
+        ASSERT_FALSE(errors.empty()) << c.to;
+        EXPECT_EQ(errors.front(), c.error);
+    }
+    std::vector<std::string> errors;
+    const auto two = vastyn::WeaponsContent::parse(good, "weapons.json", errors);
+    EXPECT_EQ(two.weapons.size(), 2u);
+    EXPECT_EQ(joined(errors),
+              "weapons.json: class 2 has no level-0 weapon, which a level carries until the "
+              "workshop chooses\n"
+              "weapons.json: class 3 has no level-0 weapon, which a level carries until the "
+              "workshop chooses\n"
+              "weapons.json: class 4 has no level-0 weapon, which a level carries until the "
+              "workshop chooses\n");
+    errors.clear();
+    vastyn::WeaponsContent::load("/nonexistent/weapons.json", "weapons.json", errors);
+    EXPECT_EQ(joined(errors), "weapons.json: cannot be read\n");
+}
+
+// The built art as a fake: the real index with a few sprites cut short or
+// missing, no weapons atlas, and one sound gone.
+TEST(WeaponsContent, TheArtCheckNamesShortAndMissingFramesAndSounds) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("vastyn-weapons-art-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "art");
+    fs::create_directories(dir / "sound");
+    nlohmann::json index = nlohmann::json::parse(readText(kAssets / "art" / "hero.json"));
+    auto& sprites = index["sprites"];
+    for (auto it = sprites.begin(); it != sprites.end();) {
+        const std::string name = (*it)["name"];
+        if (name == "hero_smg_run") (*it)["frames"] = {"a", "b", "c", "d"};
+        if (name == "hero_somersault") (*it)["frames"] = {"a"};
+        it = name == "hero_rifle_attack" ? sprites.erase(it) : it + 1;
+    }
+    std::ofstream(dir / "art" / "hero.json") << index.dump();
+    for (const auto& e : fs::directory_iterator(kAssets / "sound"))
+        if (e.path().filename() != "shot_shotgun.wav")
+            fs::copy_file(e.path(), dir / "sound" / e.path().filename());
+
+    const std::string found = joined(vastyn::checkWeaponContent(kContent, dir));
+    for (const std::string want : {
+             "hero.json: animation.spritesSomersault \"hero/hero_somersault\" has 1 frame; it "
+             "needs at least 2\n",
+             "weapons.json: weapon 110: art.run \"hero/hero_smg_run\" has 4 frames; it needs at "
+             "least 8\n",
+             "weapons.json: weapon 130: art.attack names \"hero/hero_rifle_attack\", which the "
+             "built art does not have\n",
+             "weapons.json: weapon 120: clips.shot names the sound \"shot_shotgun\", which the "
+             "build does not make\n",
+         })
+        EXPECT_NE(found.find(want), std::string::npos) << "missing: " << want << "in:\n" << found;
+    const std::string atlas = "art/weapons.json: no such atlas in the built art";
+    EXPECT_NE(found.find(atlas), std::string::npos) << found;
+    EXPECT_EQ(found.find(atlas), found.rfind(atlas)) << "said once, not per weapon";
+    fs::remove_all(dir);
+}
+
+// Every weapon the game ships, with its own art and sounds, in the hero's
+// hands: loaded on selection from its reserve within its reload, and firing
+// at its rate.
+class ShippedWeapons : public WeaponsFixture {};
+
+TEST_F(ShippedWeapons, EachLoadsOnSelectionAndFiresAtItsRate) {
+    h->setService<eng::Assets>(std::make_shared<eng::Assets>(kAssets));
+    std::vector<std::string> errors;
+    const auto content =
+        vastyn::WeaponsContent::load(kContent / "weapons.json", "weapons.json", errors);
+    ASSERT_EQ(joined(errors), "");
+    const auto hero = vastyn::HeroTuning::load(kContent / "hero.json", "hero.json", errors);
+    const size_t legs = vastyn::namedFrames(h.engine(), hero.animation.spritesLegsRun, "").size();
+    ASSERT_GT(legs, 0u);
+    data->prefabsWeapons = vastyn::defaultWeaponTemplates(h.engine(), content);
+    arm({});
+    ASSERT_EQ(manager->weaponCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const vastyn::WeaponsContent::Weapon& w = *content.defaultSet()[static_cast<size_t>(i)];
+        SCOPED_TRACE("weapon " + std::to_string(w.id));
+        vastyn::BaseWeapon& b = weapon(i);
+        EXPECT_EQ(b.intIdentifier, w.id);
+        EXPECT_FALSE(b.spritesIdle.empty());
+        EXPECT_GE(b.spritesRun.size(), legs);
+        EXPECT_EQ(b.spritesAttack.size(), 3u);
+        EXPECT_EQ(b.spritesReloadAmmo.size(), w.weaponClass == 2 ? 3u : 6u);
+        EXPECT_NE(magazine(i).spriteAmmo, nullptr);
+        EXPECT_GT(b.clipShot->length(), 0) << "heard, not a silent stand-in";
+        EXPECT_GT(b.GetPositionShot().x, 0.4f) << "the muzzle ahead of the hand";
+        if (i > 0) {
+            manager->NextWeapon();
+            // Each reload frame waits for the first game frame past its time.
+            h.seconds(w.reloadDuration + 0.02 * static_cast<double>(b.spritesReloadAmmo.size()));
+        }
+        const int loaded = w.endless ? w.stats[3] : std::min(w.stats[3], w.reserve);
+        EXPECT_EQ(magazine(i).currentBulletsInMagazine(), loaded);
+        fire();
+        h.seconds(1);
+        stopAiming();
+        const int expected = 1 + static_cast<int>(1.0 / (60.0 / w.stats[1]) + 1e-6);
+        EXPECT_NEAR(b.shots(), expected, 1) << "at " << w.stats[1] << " a minute";
+    }
+}
+
+}  // namespace
+}  // namespace wtest
