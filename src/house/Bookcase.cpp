@@ -78,11 +78,15 @@ eng::Sequence Bookcase::DropedBookcase() {
     // walkable: it then lands on its last frame.
     const int impact = std::min(kImpactFrame, n - 1);
     if (n == 0) Impact();
+    // Each frame is due a whole number of frame times after the drop, so the
+    // impact comes 0.6 s in whatever the frame rate.
+    const double start = engine().time().time();
     for (int i = 0; i < n; ++i) {
         show(spritesDrop[static_cast<size_t>(i)]);
         if (i == impact) Impact();
         if (i == n - 2 && _soundsController) _soundsController->PlayOneShot(clipDrop, 1.0f);
-        co_await eng::WaitForSeconds{kFrameSeconds};
+        const double due = start + (i + 1) * kFrameSeconds - engine().time().time();
+        co_await eng::WaitForSeconds{std::max(0.0, due)};
     }
     if (_contact) OfferJumpOver();
 }

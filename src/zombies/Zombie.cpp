@@ -44,7 +44,7 @@ double Zombie::now() const {
     return engine().time().time();
 }
 
-void Zombie::play(const Clip& clip) {
+void Zombie::play(const Animation& clip) {
     if (_zombieAnimation) _zombieAnimation->StartAnimation(clip.sprites, clip.timeOnFrame());
 }
 
@@ -81,15 +81,15 @@ void Zombie::Attack(eng::Vec2 direction) {
     if (_push || _death || _fall || _bookcase) return;
     StopMove();
     face(direction.x);
-    play(attackClip);
+    play(animAttack);
     _action = startSequence(CoroutineAttack());
 }
 
 eng::Sequence Zombie::CoroutineAttack() {
     _stopMove = true;
     _attack = true;
-    const float n = static_cast<float>(attackClip.sprites.size());
-    const float t = n > 0 ? attackClip.duration / n * static_cast<float>(frameDealingDamage) : 0;
+    const float n = static_cast<float>(animAttack.sprites.size());
+    const float t = n > 0 ? animAttack.duration / n * static_cast<float>(frameDealingDamage) : 0;
     co_await eng::WaitForSeconds{t};
     if (PlayerInfo* hero = _playerInfo.get()) {
         // Reach is measured as it stands, so a hero exactly at it is hit.
@@ -98,7 +98,7 @@ eng::Sequence Zombie::CoroutineAttack() {
         if (d <= distanceDealingDamage)
             if (IPlayerHealth* health = hero->playerHealth()) health->TakingDamage(damage);
     }
-    co_await eng::WaitForSeconds{std::max(0.0f, attackClip.duration - t)};
+    co_await eng::WaitForSeconds{std::max(0.0f, animAttack.duration - t)};
     _stopMove = false;
     _attack = false;
     PlayMoveAnimation();
@@ -108,7 +108,7 @@ eng::Sequence Zombie::CoroutineAttack() {
 
 void Zombie::Push() {
     if (!_readyPush || _fall || _bookcase || _death) return;
-    play(hitting);
+    play(animHitting);
     const float heroX = _playerInfo ? _playerInfo->posVec2().x : 0.0f;
     const eng::Vec2 d{transform().position().x - heroX >= 0 ? 1.0f : -1.0f, 0};
     // It turns to the hero while it is thrown back.
@@ -125,7 +125,7 @@ eng::Sequence Zombie::CoroutinePush(eng::Vec2 d) {
     _stopMove = true;
     _readyPush = false;
     _push = true;
-    const double length = hitting.duration;
+    const double length = animHitting.duration;
     for (;;) {
         const double elapsed = now() - start;
         if (elapsed >= length) break;
@@ -158,13 +158,13 @@ eng::Sequence Zombie::CoroutineFall(eng::Vec2 direction, eng::Vec2 endPosition) 
     // Step in.
     _fall = true;
     _fly = true;
-    play(fallClip);
+    play(animFall);
     _currentMaxGravityScale = 0;
     SetGravityScale(0);
     setLegsEnabled(false);
     setContactEnabled(false);
     const double start = now();
-    while (now() - start < fallClip.duration) {
+    while (now() - start < animFall.duration) {
         setVelocity(direction * kStepInSpeed);
         co_await eng::NextFixedStep{};
     }
@@ -186,14 +186,14 @@ eng::Sequence Zombie::CoroutineFall(eng::Vec2 direction, eng::Vec2 endPosition) 
 
     // Landing and the climb out.
     _fly = false;
-    play(fallClimb);
+    play(animFallClimb);
     setLegsEnabled(true);
     setContactEnabled(true);
     if (_zombieManager && _zombieManager->soundsController())
         _zombieManager->soundsController()->PlayOneShot(clipBodyDrop, kBodyDropVolume);
     setHealthPose(poseHealthFallingClimbStart);
-    const float n = static_cast<float>(fallClimb.sprites.size());
-    const float f = n > 0 ? fallClimb.duration / n : fallClimb.duration;
+    const float n = static_cast<float>(animFallClimb.sprites.size());
+    const float f = n > 0 ? animFallClimb.duration / n : animFallClimb.duration;
     co_await eng::WaitForSeconds{f * std::max(0.0f, n - 3)};
     setHealthPose(poseHealthFallingClimbEnd);
     co_await eng::WaitForSeconds{f * 2};
@@ -219,9 +219,9 @@ eng::Sequence Zombie::CoroutineBookcase() {
     _stopMove = true;
     const eng::Vec3 p = transform().position();
     transform().setPosition({p.x + _facing * distanceOffsetOnBookcase, p.y, p.z});
-    play(bookcaseClip);
-    const float t = bookcaseClip.timeOnFrame();
-    for (size_t i = 0; i < bookcaseClip.sprites.size(); ++i) {
+    play(animBookcase);
+    const float t = animBookcase.timeOnFrame();
+    for (size_t i = 0; i < animBookcase.sprites.size(); ++i) {
         if (i < posesHealthBookcase.size()) setHealthPose(posesHealthBookcase[i]);
         co_await eng::WaitForSeconds{t};
     }
@@ -240,18 +240,18 @@ void Zombie::Death(bool headshot) {
     if (_death) return;
     BaseZombie::Death(headshot);
     const eng::Vec2 at = posVec2();
-    const Clip* clip = headshot ? &deathHeadshot : &death;
+    const Animation* clip = headshot ? &animDeathHeadshot : &animDeath;
     eng::Vec2 headFrom = posHead;
     if (_fall) {
         stopAction();
         if (_fly) {
-            clip = headshot ? &deathHeadshotFallingFly : &deathFallingFly;
+            clip = headshot ? &animDeathHeadshotFallingFly : &animDeathFallingFly;
             headFrom = posHeadFallingFly;
             // The corpse drops out of the air.
             setLegsEnabled(false);
             SetGravityScale(kAirborneCorpseGravity);
         } else {
-            clip = headshot ? &deathHeadshotFallingClimb : &deathFallingClimb;
+            clip = headshot ? &animDeathHeadshotFallingClimb : &animDeathFallingClimb;
             headFrom = posHeadFallingClimb;
         }
     }
@@ -271,7 +271,7 @@ void Zombie::Death(bool headshot) {
 eng::Sequence Zombie::CoroutineCorpse() {
     if (_zombieManager && _iZombieController)
         _zombieManager->RemoveActiveZombie(*_iZombieController, _iZombieController->numberZombie());
-    co_await eng::WaitForSeconds{death.duration};
+    co_await eng::WaitForSeconds{animDeath.duration};
     if (_zombieManager && _iZombieController)
         _zombieManager->AddNotActiveZombie(*_iZombieController, _iZombieController->numberZombie());
     gameObject().setActive(false);

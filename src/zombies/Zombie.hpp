@@ -22,7 +22,7 @@ public:
         eng::Vec3 rotation;  // Euler degrees
     };
     // One of the body's animations: its frames over `duration` seconds.
-    struct Clip {
+    struct Animation {
         std::vector<eng::SpritePtr> sprites;
         float duration = 1.0f;
         float timeOnFrame() const {
@@ -40,20 +40,20 @@ public:
     static constexpr float kBodyDropVolume = 0.4f;
 
     // Authored settings.
-    Clip hitting;  // the push lasts as long
-    Clip death;    // its duration is also how long any corpse stays
-    Clip deathHeadshot;
-    Clip deathFallingFly;
-    Clip deathHeadshotFallingFly;
-    Clip deathFallingClimb;
-    Clip deathHeadshotFallingClimb;
-    Clip attackClip;
+    Animation animHitting;  // the push lasts as long
+    Animation animDeath;    // its duration is also how long any corpse stays
+    Animation animDeathHeadshot;
+    Animation animDeathFallingFly;
+    Animation animDeathHeadshotFallingFly;
+    Animation animDeathFallingClimb;
+    Animation animDeathHeadshotFallingClimb;
+    Animation animAttack;
     int frameDealingDamage = 1;
     float distanceDealingDamage = 1.0f;
-    Clip fallClip;
+    Animation animFall;
     std::vector<eng::SpritePtr> spritesFly;
-    Clip fallClimb;
-    Clip bookcaseClip;
+    Animation animFallClimb;
+    Animation animBookcase;
     float distanceOffsetOnBookcase = 3.55f;
     eng::SpritePtr spriteHead;
     std::vector<eng::SpritePtr> spritesBoomHead;
@@ -84,7 +84,7 @@ public:
     State state() const;
     static const char* stateName(State s);
     // The death animation played last (null before any), for tests.
-    const Clip* lastDeath() const { return _lastDeath; }
+    const Animation* lastDeath() const { return _lastDeath; }
 
 private:
     eng::Sequence CoroutineAttack();
@@ -93,7 +93,7 @@ private:
     eng::Sequence CoroutineBookcase();
     eng::Sequence CoroutineCorpse();
 
-    void play(const Clip& clip);
+    void play(const Animation& clip);
     void setHealthPose(const Pose& pose);
     void setLegsEnabled(bool on);
     void stopAction();
@@ -108,7 +108,7 @@ private:
     bool _fall = false;
     bool _bookcase = false;
     eng::SequenceHandle _action;
-    const Clip* _lastDeath = nullptr;
+    const Animation* _lastDeath = nullptr;
 };
 
 }  // namespace vastyn

@@ -26,9 +26,9 @@ namespace {
 constexpr const char* kHeadTemplate = "ZombieHead";
 constexpr const char* kEffectTemplate = "EffectHit";
 
-Zombie::Clip clipOf(const ZombiesContent::Zombie& z, const ZombieArt& art,
-                    const std::string& name) {
-    Zombie::Clip c;
+Zombie::Animation animationOf(const ZombiesContent::Zombie& z, const ZombieArt& art,
+                              const std::string& name) {
+    Zombie::Animation c;
     if (const ZombiesContent::Animation* a = z.animation(name)) {
         c.duration = a->duration;
         if (art.frames) c.sprites = art.frames(z.atlas, a->sprites);
@@ -52,23 +52,23 @@ void dressBody(Zombie& body, const ZombiesContent::Zombie& z, const ZombieArt& a
     body.damage = z.damage;
     body.standartGravityScale = z.standartGravityScale;
     body.xpPerKill = z.xpPerKill;
-    const Zombie::Clip move = clipOf(z, art, "move");
+    const Zombie::Animation move = animationOf(z, art, "move");
     body.spritesMove = move.sprites;
     body.durationMove = move.duration;
-    body.hitting = clipOf(z, art, "hitting");
-    body.death = clipOf(z, art, "death");
-    body.deathHeadshot = clipOf(z, art, "deathHeadshot");
-    body.deathFallingFly = clipOf(z, art, "deathFallingFly");
-    body.deathHeadshotFallingFly = clipOf(z, art, "deathHeadshotFallingFly");
-    body.deathFallingClimb = clipOf(z, art, "deathFallingClimb");
-    body.deathHeadshotFallingClimb = clipOf(z, art, "deathHeadshotFallingClimb");
-    body.attackClip = clipOf(z, art, "attack");
+    body.animHitting = animationOf(z, art, "hitting");
+    body.animDeath = animationOf(z, art, "death");
+    body.animDeathHeadshot = animationOf(z, art, "deathHeadshot");
+    body.animDeathFallingFly = animationOf(z, art, "deathFallingFly");
+    body.animDeathHeadshotFallingFly = animationOf(z, art, "deathHeadshotFallingFly");
+    body.animDeathFallingClimb = animationOf(z, art, "deathFallingClimb");
+    body.animDeathHeadshotFallingClimb = animationOf(z, art, "deathHeadshotFallingClimb");
+    body.animAttack = animationOf(z, art, "attack");
     body.frameDealingDamage = z.frameDealingDamage;
     body.distanceDealingDamage = z.distanceDealingDamage;
-    body.fallClip = clipOf(z, art, "fall");
-    body.spritesFly = clipOf(z, art, "fly").sprites;
-    body.fallClimb = clipOf(z, art, "fallClimb");
-    body.bookcaseClip = clipOf(z, art, "bookcase");
+    body.animFall = animationOf(z, art, "fall");
+    body.spritesFly = animationOf(z, art, "fly").sprites;
+    body.animFallClimb = animationOf(z, art, "fallClimb");
+    body.animBookcase = animationOf(z, art, "bookcase");
     body.distanceOffsetOnBookcase = z.distanceOffsetOnBookcase;
     if (art.frames) {
         const auto head = art.frames(z.atlas, z.headSprite);
