@@ -23,6 +23,8 @@ void BaseZombie::onCreate() {
     eng::GameObject& self = gameObject();
     if (eng::GameObject* c = self.findChild(zombie::kContact))
         _collCollision = c->getComponent<eng::CircleCollider2D>();
+    if (eng::GameObject* legs = self.findChild(zombie::kLegs))
+        _collLegs = legs->getComponent<eng::CircleCollider2D>();
     _iZombieController = self.getComponent<IZombieController>();
     _rigid = self.getComponent<eng::Rigidbody2D>();
     _zombieAnimation = self.getComponent<ZombieAnimation>();
@@ -86,7 +88,9 @@ void BaseZombie::Headshot() {
 }
 
 void BaseZombie::DeathBookcase() {
+    if (_death) return;
     Death(false);
+    if (_spriteRenderer) _spriteRenderer->setSortingOrder(kCrushedSortingOrder);
 }
 
 void BaseZombie::PlayMoveAnimation() {
@@ -111,6 +115,10 @@ void BaseZombie::setVelocity(eng::Vec2 v) {
 
 void BaseZombie::setHealthActive(bool on) {
     if (_goHealth) _goHealth->setActive(on);
+}
+
+void BaseZombie::setLegsEnabled(bool on) {
+    if (_collLegs) _collLegs->setEnabled(on);
 }
 
 void BaseZombie::setContactEnabled(bool on) {

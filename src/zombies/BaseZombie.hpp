@@ -26,6 +26,9 @@ public:
     // A body that comes alive falls with this much gravity until its legs stand.
     static constexpr float kLiveGravityScale = 5.0f;
     static constexpr int kLiveSortingOrder = 2;
+    // A corpse under a fallen bookcase is drawn under it (behind the furniture,
+    // in front of the rooms' walls).
+    static constexpr int kCrushedSortingOrder = -1;
 
     // Authored settings.
     std::string zombieType;  // the template's name in zombies.json, for the state report
@@ -47,6 +50,7 @@ public:
     // two hits in a frame) does nothing.
     void Death(bool headshot) override;
     void Headshot() override;
+    // Dies as any death does, and is drawn under the case that fell on it.
     void DeathBookcase() override;
     void ContactBookcase(eng::Collider&) override {}
     void Live() override;
@@ -92,6 +96,7 @@ protected:
     void setVelocity(eng::Vec2 v);
     void setHealthActive(bool on);
     void setContactEnabled(bool on);
+    void setLegsEnabled(bool on);
 
     eng::Ref<IZombieController> _iZombieController;
     eng::Ref<eng::Rigidbody2D> _rigid;
@@ -99,6 +104,7 @@ protected:
     eng::Ref<ZombieAnimation> _zombieAnimation;
     eng::Ref<eng::GameObject> _goHealth;
     eng::Ref<eng::CircleCollider2D> _collCollision;
+    eng::Ref<eng::CircleCollider2D> _collLegs;
     eng::Ref<HouseInfo> _houseInfo;
     eng::Ref<PlayerInfo> _playerInfo;
     eng::Ref<IZombieManager> _zombieManager;

@@ -28,8 +28,6 @@ void Zombie::onCreate() {
         _normalPoseHealth = {t.localPosition().xy(), t.localEulerAngles()};
     }
     _listZombieHead = engine().componentAt<ListZombieHead>(zombie::kZombies);
-    if (eng::GameObject* legs = self.findChild(zombie::kLegs))
-        _collLegs = legs->getComponent<eng::CircleCollider2D>();
 }
 
 void Zombie::onEnable() {
@@ -53,10 +51,6 @@ void Zombie::setHealthPose(const Pose& pose) {
     eng::Transform& t = _transformHealth->transform();
     t.setLocalPosition({pose.position.x, pose.position.y, 0});
     t.setLocalEulerAngles(pose.rotation);
-}
-
-void Zombie::setLegsEnabled(bool on) {
-    if (_collLegs) _collLegs->setEnabled(on);
 }
 
 void Zombie::stopAction() {

@@ -95,12 +95,10 @@ private:
 
     void play(const Animation& clip);
     void setHealthPose(const Pose& pose);
-    void setLegsEnabled(bool on);
     void stopAction();
     double now() const;
 
     eng::Ref<ListZombieHead> _listZombieHead;
-    eng::Ref<eng::CircleCollider2D> _collLegs;
     eng::Ref<eng::GameObject> _transformHealth;
     Pose _normalPoseHealth;
     bool _readyPush = true;

@@ -66,7 +66,10 @@ TEST_F(Toppling, TheImpactCrushesWhatLiesWithinItsCircleOnce) {
     EXPECT_EQ(manager->log, "death death ") << "one death a body";
     EXPECT_TRUE(
         level->find("Bookcases/Bookcase5/Collision")->getComponent<eng::Collider>()->enabled());
-    run(3);
+    EXPECT_EQ(under.spriteRenderer()->drawOrder(), -11) << "drawn under the fallen case";
+    run(1);
+    EXPECT_NEAR(under.posVec2().x, kX, 0.01f) << "crushed where it stood";
+    run(2);
     EXPECT_EQ(manager->log, "death death pooled pooled ");
     EXPECT_EQ(bookcase->state(), vastyn::Bookcase::State::Lying);
 }
