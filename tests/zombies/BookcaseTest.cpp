@@ -51,6 +51,11 @@ TEST_F(Toppling, TheImpactCrushesWhatLiesWithinItsCircleOnce) {
     vastyn::Zombie& near = spawn({kX + 1.55f, 0}, -1);
     vastyn::Zombie& clearRight = spawn({kX + 1.7f, 0}, -1);
     vastyn::Zombie& clearLeft = spawn({kX - 1.7f, 0});
+    // Mended: a collider on the hit areas' layer that nobody registered is passed over.
+    eng::GameObject& stray = h.make("Stray");
+    stray.transform().setPosition({kX + 0.5f, 0.5f, 0});
+    stray.setLayer(house.physicsLayers.zombieHit);
+    stray.addComponent<eng::BoxCollider2D>().setTrigger(true);
     const double start = now();
     bookcase->Drop();
     EXPECT_EQ(bookcase->state(), vastyn::Bookcase::State::Falling);
