@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "core/SaveFlush.hpp"
 #include "core/VastynLevel.hpp"
 #include "menu/LevelSelection.hpp"
 #include "menu/MenuPaths.hpp"
-#include "core/SaveFlush.hpp"
 #include "platform/core/Core.hpp"
 #include "scenes/CommandLineLevelStart.hpp"
 #include "scenes/ContentError.hpp"

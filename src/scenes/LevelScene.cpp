@@ -11,9 +11,9 @@
 #include "hero/HeroActionsBuilder.hpp"
 #include "hero/HeroAnimationBuilder.hpp"
 #include "hero/HeroBuilder.hpp"
-#include "hud/JoystickAttack.hpp"
 #include "house/ManagerPlatforms.hpp"
 #include "house/ManagerStairs.hpp"
+#include "hud/JoystickAttack.hpp"
 #include "hud/LevelControlsBuilder.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
@@ -23,9 +23,9 @@
 #include "scenes/HeroStartPlatform.hpp"
 #include "scenes/SceneSet.hpp"
 #include "scenes/UiLayout.hpp"
+#include "weapons/ListElementsForHitting.hpp"
 #include "weapons/ManagerWeapons.hpp"
 #include "weapons/WeaponsBuilder.hpp"
-#include "weapons/ListElementsForHitting.hpp"
 #include "zombies/ZombieBuilder.hpp"
 
 namespace vastyn {
