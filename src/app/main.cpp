@@ -29,6 +29,7 @@
 #include "scenes/ContentCheck.hpp"
 #include "scenes/GameScenes.hpp"
 #include "weapons/WeaponsReport.hpp"
+#include "zombies/LevelReport.hpp"
 #include "zombies/ZombiesReport.hpp"
 
 namespace {
@@ -104,6 +105,7 @@ int runGame(const app::Options& opt) {
     report.addSection("controls", vastyn::hudReport);
     report.addSection("bookcases", vastyn::bookcasesReport);
     report.addSection("zombies", vastyn::zombiesReport);
+    report.addSection("level", vastyn::levelReport);
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 

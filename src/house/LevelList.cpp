@@ -60,7 +60,7 @@ LevelList LevelList::parse(const std::string& text, const std::filesystem::path&
         };
         const std::map<std::string, Reader> keys = {
             {"house", str(level.house, false)},
-            {"waves", str(level.waves, true)},
+            {"waves", str(level.waves, false)},
             {"picture", str(level.picture, false)},
             {"music", str(level.music, false)},
             {"readyTutorial",

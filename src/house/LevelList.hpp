@@ -11,7 +11,7 @@ namespace vastyn {
 struct LevelList {
     struct Level {
         std::string house;    // path under content/, e.g. "houses/01_cottage.tmj"
-        std::string waves;    // path under content/, or empty while a level has none
+        std::string waves;    // path under content/, e.g. "waves/level01.json"
         std::string picture;  // sprite name of the level's picture
         std::string music;    // clip name of the level's music
         bool readyTutorial = false;
@@ -26,7 +26,8 @@ struct LevelList {
     std::vector<Level> levels;
 
     // Reads `contentDir`/levels.json; files it names must exist under contentDir.
-    static LevelList load(const std::filesystem::path& contentDir, std::vector<std::string>& errors);
+    static LevelList load(const std::filesystem::path& contentDir,
+                          std::vector<std::string>& errors);
     static LevelList parse(const std::string& text, const std::filesystem::path& contentDir,
                            const std::string& displayName, std::vector<std::string>& errors);
 };

@@ -14,6 +14,7 @@
 #include "scenes/SceneContent.hpp"
 #include "weapons/WeaponsContentCheck.hpp"
 #include "zombies/PoolsTuning.hpp"
+#include "zombies/WavesContent.hpp"
 #include "zombies/ZombiesContent.hpp"
 #include "zombies/ZombiesContentCheck.hpp"
 
@@ -55,6 +56,11 @@ void readTuning(Loaded& l, const fs::path& file, const std::string& name) {
 
 void readZombies(Loaded& l, const fs::path& file, const std::string& name) {
     l.zombies = ZombiesContent::load(file, name, l.report.errors);
+}
+
+// A wave's zombies are zombies.json's, read before.
+void readWaves(Loaded& l, const fs::path& file, const std::string& name) {
+    WavesContent::load(file, name, &l.zombies, l.report.errors);
 }
 
 void readHero(Loaded& l, const fs::path& file, const std::string& name) {
@@ -115,6 +121,7 @@ constexpr ContentFile kFiles[] = {
     {"hero.json", Root::Content, readHero},
     {"zombies.json", Root::Content, readZombies},
     {"levels.json", Root::Content, readLevels},
+    {"waves/*.json", Root::Content, readWaves},
     {"scenes/menu.json", Root::Content, readMenu},
     {"scenes/results.json", Root::Content, readResults},
     {"scenes/level.json", Root::Content, readLevelScene},

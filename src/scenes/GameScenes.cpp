@@ -31,8 +31,10 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     set->zombies =
         ZombiesContent::load(options.contentDir / "zombies.json", "zombies.json", errors);
     set->pools = PoolsTuning::load(options.contentDir / "tuning.json", "tuning.json", errors);
+    set->waves =
+        SceneTemplates::waves(options.contentDir, set->content.levels, set->zombies, errors);
     set->layouts = SceneTemplates::layouts(engine, options.contentDir, set->content.levels,
-                                           set->houseTuning, errors);
+                                           set->houseTuning, set->waves, set->zombies, errors);
     if (!errors.empty()) throw ContentError(std::move(errors));
     set->assets = std::make_unique<SceneAssets>(engine);
     set->prefData = &SceneTemplates::data(engine, defaultWeaponTemplates(engine, set->weapons));

@@ -11,6 +11,7 @@
 #include "scenes/SceneContent.hpp"
 #include "weapons/WeaponsContent.hpp"
 #include "zombies/PoolsTuning.hpp"
+#include "zombies/WavesContent.hpp"
 #include "zombies/ZombiesContent.hpp"
 
 namespace vastyn {
@@ -28,8 +29,10 @@ struct SceneSet {
     HouseTuning houseTuning;
     HeroTuning heroTuning;
     WeaponsContent weapons;
-    // One layout per level, by level number.
+    // One layout per level, by level number, with its waves and zombie manager.
     std::vector<LoadLevelsData::LevelData> layouts;
+    // Each level's waves file, by level number (the ammunition chances live here).
+    std::vector<WavesContent> waves;
     // The zombies' templates are built from it, by type.
     ZombiesContent zombies;
     PoolsTuning pools;

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "scenes/UiLayout.hpp"
+#include "zombies/ZombieBuilder.hpp"
 
 namespace vastyn {
 
@@ -46,17 +47,35 @@ eng::GameObject& SceneTemplates::tutorialImage(eng::Engine& engine, const UiElem
     return image;
 }
 
+std::vector<WavesContent> SceneTemplates::waves(const std::filesystem::path& contentDir,
+                                                const LevelList& levels,
+                                                const ZombiesContent& zombies,
+                                                std::vector<std::string>& errors) {
+    std::vector<WavesContent> out;
+    for (const LevelList::Level& level : levels.levels)
+        out.push_back(level.waves.empty() ? WavesContent{}
+                                          : WavesContent::load(contentDir / level.waves,
+                                                               level.waves, &zombies, errors));
+    return out;
+}
+
 std::vector<LoadLevelsData::LevelData> SceneTemplates::layouts(
     eng::Engine& engine, const std::filesystem::path& contentDir, const LevelList& levels,
-    const HouseTuning& tuning, std::vector<std::string>& errors) {
+    const HouseTuning& tuning, const std::vector<WavesContent>& waves,
+    const ZombiesContent& zombies, std::vector<std::string>& errors) {
     tuning.applyLayers(eng::PhysicsWorld::install(engine));
+    const ZombieArt art = ZombieArt::fromServices(engine);
     std::vector<LoadLevelsData::LevelData> out;
-    for (const LevelList::Level& level : levels.levels) {
+    for (size_t i = 0; i < levels.levels.size(); ++i) {
+        const LevelList::Level& level = levels.levels[i];
         LoadLevelsData::LevelData entry;
         if (auto layout = HouseLayoutBuilder::load(engine, contentDir / level.house, level.house,
                                                    tuning, errors)) {
             entry.prefLevelData = layout->prefLevelData;
             entry.positionVastyn = layout->positionVastyn;
+            if (i < waves.size())
+                ZombieBuilder::addWaves(engine, *layout->prefLevelData, waves[i], zombies, tuning,
+                                        art);
         }
         out.push_back(entry);
     }

@@ -9,6 +9,8 @@
 #include "house/LevelList.hpp"
 #include "platform/core/Core.hpp"
 #include "scenes/UiElement.hpp"
+#include "zombies/WavesContent.hpp"
+#include "zombies/ZombiesContent.hpp"
 
 namespace vastyn {
 
@@ -29,12 +31,17 @@ public:
     // until copied.
     static eng::GameObject& tutorialImage(eng::Engine& engine, const UiElement& picture,
                                           SceneAssets& assets);
-    // Every level's house; errors name the map and what is wrong.
-    static std::vector<LoadLevelsData::LevelData> layouts(eng::Engine& engine,
-                                                          const std::filesystem::path& contentDir,
-                                                          const LevelList& levels,
-                                                          const HouseTuning& tuning,
-                                                          std::vector<std::string>& errors);
+    // Every level's waves file, by level number; errors name the file, the
+    // wave and the entry.
+    static std::vector<WavesContent> waves(const std::filesystem::path& contentDir,
+                                           const LevelList& levels, const ZombiesContent& zombies,
+                                           std::vector<std::string>& errors);
+    // Every level's house with its waves and zombie manager; errors name the
+    // map and what is wrong.
+    static std::vector<LoadLevelsData::LevelData> layouts(
+        eng::Engine& engine, const std::filesystem::path& contentDir, const LevelList& levels,
+        const HouseTuning& tuning, const std::vector<WavesContent>& waves,
+        const ZombiesContent& zombies, std::vector<std::string>& errors);
 };
 
 }  // namespace vastyn

@@ -30,7 +30,6 @@ void BaseZombie::onCreate() {
     _zombieAnimation = self.getComponent<ZombieAnimation>();
     _spriteRenderer = self.getComponent<eng::SpriteRenderer>();
     _goHealth = self.findChild(zombie::kHealth);
-    _facing = transform().right().x < 0 ? -1.0f : 1.0f;
     if (_zombieManager)
         xpPerKill =
             static_cast<int>(_zombieManager->coeffXpPerKill() * static_cast<float>(xpPerKill));
@@ -105,7 +104,6 @@ void BaseZombie::SetGravityScale(float s) {
 
 void BaseZombie::face(float x) {
     if (x == 0) return;
-    _facing = x > 0 ? 1.0f : -1.0f;
     transform().setEulerAngles({0, x > 0 ? 0.0f : 180.0f, 0});
 }
 

@@ -81,8 +81,9 @@ public:
     bool fly() const { return _fly; }
     float currentMaxGravityScale() const { return _currentMaxGravityScale; }
     void setScaleSpeedMove(float value) { _scaleSpeedMove = value; }
-    // +1 facing right, -1 facing left.
-    float facing() const { return _facing; }
+    // +1 facing right, -1 facing left: as the transform turns it (the controller
+    // turns a zombie it places).
+    float facing() const { return transform().right().x < 0 ? -1.0f : 1.0f; }
     // Alive: from Live to its death. A corpse: from its death until it is pooled.
     bool alive() const { return _alive; }
     bool corpse() const { return _corpse; }
@@ -117,7 +118,6 @@ protected:
     bool _corpse = false;
     float _currentMaxGravityScale = 5.0f;
     float _scaleSpeedMove = 1.0f;
-    float _facing = 1.0f;
 };
 
 }  // namespace vastyn

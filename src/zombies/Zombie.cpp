@@ -212,7 +212,7 @@ eng::Sequence Zombie::CoroutineBookcase() {
     _bookcase = true;
     _stopMove = true;
     const eng::Vec3 p = transform().position();
-    transform().setPosition({p.x + _facing * distanceOffsetOnBookcase, p.y, p.z});
+    transform().setPosition({p.x + facing() * distanceOffsetOnBookcase, p.y, p.z});
     play(animBookcase);
     const float t = animBookcase.timeOnFrame();
     for (size_t i = 0; i < animBookcase.sprites.size(); ++i) {
@@ -253,7 +253,7 @@ void Zombie::Death(bool headshot) {
     play(*clip);
     if (headshot && _listZombieHead) {
         // The offsets are drawn for a zombie facing right.
-        _listZombieHead->PushHead({at.x + _facing * headFrom.x, at.y + headFrom.y}, spriteHead,
+        _listZombieHead->PushHead({at.x + facing() * headFrom.x, at.y + headFrom.y}, spriteHead,
                                   spritesBoomHead);
     }
     if (_push || _attack) stopAction();

@@ -9,8 +9,10 @@
 #include "platform/render/AssetError.hpp"
 #include "platform/render/Assets.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "zombies/ControllerStandartZombie.hpp"
 #include "zombies/EffectHitController.hpp"
 #include "zombies/ListZombieHead.hpp"
+#include "zombies/WaveController.hpp"
 #include "zombies/Zombie.hpp"
 #include "zombies/ZombieAnimation.hpp"
 #include "zombies/ZombieContact.hpp"
@@ -18,6 +20,7 @@
 #include "zombies/ZombieHead.hpp"
 #include "zombies/ZombieHealth.hpp"
 #include "zombies/ZombieHit.hpp"
+#include "zombies/ZombieManager.hpp"
 #include "zombies/ZombiePaths.hpp"
 
 namespace vastyn {
@@ -124,6 +127,22 @@ eng::GameObject& ZombieBuilder::buildTemplate(eng::Engine& engine, const Zombies
                                               const HouseTuning& house, const ZombieArt& art) {
     const std::string name = templateName(z.type);
     if (eng::GameObject* existing = engine.findTemplate(name)) return *existing;
+    eng::GameObject& root = buildBodyTemplate(engine, z, house, art, name);
+    const HouseTuning::Layers& layers = house.physicsLayers;
+    auto& controller = root.addComponent<ControllerStandartZombie>();
+    controller.speed = z.speed;
+    controller.distanceAttack = z.distanceAttack;
+    controller.layerDefault = layers.feetOnFloor;
+    controller.layerDownerStairs = layers.feetOnLowerRamp;
+    controller.layerUpperStairs = layers.feetOnUpperRamp;
+    return root;
+}
+
+eng::GameObject& ZombieBuilder::buildBodyTemplate(eng::Engine& engine,
+                                                  const ZombiesContent::Zombie& z,
+                                                  const HouseTuning& house, const ZombieArt& art,
+                                                  const std::string& name) {
+    if (eng::GameObject* existing = engine.findTemplate(name)) return *existing;
     const HouseTuning::Layers& layers = house.physicsLayers;
 
     eng::GameObject& root = engine.createTemplate(name);
@@ -205,6 +224,26 @@ void ZombieBuilder::addToLevel(eng::Engine& engine, eng::GameObject& camera,
         effects.spritesBlood = art.frames("fx", "fx_blood");
         effects.spritesGround = art.frames("fx", "fx_hit_ground");
     }
+}
+
+void ZombieBuilder::addWaves(eng::Engine& engine, eng::GameObject& levelData,
+                             const WavesContent& waves, const ZombiesContent& content,
+                             const HouseTuning& house, const ZombieArt& art) {
+    auto& controller = levelData.addComponent<WaveController>();
+    for (size_t i = 0; i < waves.types.size(); ++i) {
+        const ZombiesContent::Zombie* z = content.find(waves.types[i]);
+        controller.prefZombies.emplace_back(z ? &buildTemplate(engine, *z, house, art) : nullptr);
+        controller.maxCountZombiesOnScreen.push_back(i < waves.pools.size() ? waves.pools[i] : 0);
+    }
+    for (const WavesContent::Wave& w : waves.waves) {
+        WaveController::WaveInfo info;
+        for (const WavesContent::Entry& e : w.zombies)
+            info.zomiesOnWave.push_back({e.type, e.count, e.interval, e.delay});
+        controller.waves.push_back(std::move(info));
+    }
+    auto& manager = levelData.addComponent<ZombieManager>();
+    manager.setCoeffXpPerKill(waves.coeffXpPerKill);
+    manager.setColorSortingOrder(waves.colorSortingOrder);
 }
 
 }  // namespace vastyn

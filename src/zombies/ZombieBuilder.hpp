@@ -10,6 +10,7 @@
 #include "platform/render/Sprite.hpp"
 #include "platform/render/WorldRenderer.hpp"
 #include "zombies/PoolsTuning.hpp"
+#include "zombies/WavesContent.hpp"
 #include "zombies/ZombiesContent.hpp"
 
 namespace vastyn {
@@ -28,10 +29,10 @@ struct ZombieArt {
 // Builds the zombies' templates from content/zombies.json, as the hero's is
 // built from hero.json, and puts their shared pools into a level.
 //
-// A zombie template: the root with Zombie, ZombieAnimation, a sprite renderer
-// and a dynamic body; "Contact" (the circle that finds bookcases), "Legs" (the
-// feet, on the hero's feet layers, frictionless) and "Health" with one box per
-// hit area (tag "E"). Every collider is in the zombies' collision group.
+// A zombie template: the root with Zombie, its ControllerStandartZombie,
+// ZombieAnimation, a sprite renderer and a dynamic body; "Contact" (the circle that finds
+// bookcases), "Legs" (the feet, on the hero's feet layers, frictionless) and "Health" with one box
+// per hit area (tag "E"). Every collider is in the zombies' collision group.
 class ZombieBuilder {
 public:
     // The renderer keeps the game's own orders (-5 walking in, 0 to 3 alive,
@@ -46,6 +47,11 @@ public:
     // Once per type for the process; later calls return it.
     static eng::GameObject& buildTemplate(eng::Engine& engine, const ZombiesContent::Zombie& zombie,
                                           const HouseTuning& house, const ZombieArt& art);
+    // The same without its controller, named `name`: a body for whatever drives it.
+    static eng::GameObject& buildBodyTemplate(eng::Engine& engine,
+                                              const ZombiesContent::Zombie& zombie,
+                                              const HouseTuning& house, const ZombieArt& art,
+                                              const std::string& name);
     static eng::GameObject& buildHeadTemplate(eng::Engine& engine, const ZombiesContent::Head& head,
                                               const HouseTuning& house);
     static eng::GameObject& buildEffectTemplate(eng::Engine& engine);
@@ -55,6 +61,12 @@ public:
     static void addToLevel(eng::Engine& engine, eng::GameObject& camera,
                            const ZombiesContent& content, const PoolsTuning& pools,
                            const HouseTuning& house, const ZombieArt& art);
+
+    // The waves and the zombie manager of a level, from its waves file, on its
+    // layout's root beside the doors. The waves file must be sound.
+    static void addWaves(eng::Engine& engine, eng::GameObject& levelData, const WavesContent& waves,
+                         const ZombiesContent& content, const HouseTuning& house,
+                         const ZombieArt& art);
 };
 
 }  // namespace vastyn

@@ -133,8 +133,10 @@ TEST(Content, BrokenLevelListsAndTuningNameTheFileAndKey) {
     const fs::path dir = fs::temp_directory_path() / "vastyn_house_content_test";
     fs::create_directories(dir / "houses");
     std::ofstream(dir / "houses" / "a.tmj") << "{}";
+    fs::create_directories(dir / "waves");
+    std::ofstream(dir / "waves" / "a.json") << "{}";
     const std::string good =
-        R"("house": "houses/a.tmj", "waves": "", "picture": "p", "music": "m", "readyTutorial": false,
+        R"("house": "houses/a.tmj", "waves": "waves/a.json", "picture": "p", "music": "m", "readyTutorial": false,
            "experience": 1, "rewardCoinsOfHeadshot": 1, "rewardCoinsOfStair": 1, "rewardDetailsOfStair": 1,
            "goalHeadshots": 1, "goalTime": 60)";
     struct Case {
@@ -148,6 +150,10 @@ TEST(Content, BrokenLevelListsAndTuningNameTheFileAndKey) {
          "levels.json: level 0: missing key \"goalTime\""},
         {"{\"levels\": [{" + good + "}], \"extra\": 1}", "levels.json: unknown key \"extra\""},
         {"{\"levels\": []}", "levels.json: \"levels\" must be a list of at least one level"},
+        {R"({"levels": [{"house": "houses/a.tmj", "waves": "", "picture": "p", "music": "m",
+             "readyTutorial": false, "experience": 1, "rewardCoinsOfHeadshot": 1, "rewardCoinsOfStair": 1,
+             "rewardDetailsOfStair": 1, "goalHeadshots": 1, "goalTime": 60}]})",
+         "levels.json: level 0: \"waves\" must be a name"},
         {R"({"levels": [{"house": "houses/b.tmj", "waves": "waves/1.json", "picture": "p", "music": "m",
              "readyTutorial": 1, "experience": 1, "rewardCoinsOfHeadshot": 1, "rewardCoinsOfStair": 1,
              "rewardDetailsOfStair": 1, "goalHeadshots": -1, "goalTime": 60}]})",
@@ -167,7 +173,7 @@ TEST(Content, BrokenLevelListsAndTuningNameTheFileAndKey) {
             EXPECT_TRUE(contains(errors, c.error)) << joined(errors);
     }
     std::vector<std::string> more;
-    vastyn::LevelList::parse(levels[5].text, dir, "levels.json", more);
+    vastyn::LevelList::parse(levels[6].text, dir, "levels.json", more);
     EXPECT_TRUE(contains(more, "\"waves\" names \"waves/1.json\", which does not exist"));
     EXPECT_TRUE(contains(more, "\"readyTutorial\" must be true or false"));
     EXPECT_TRUE(contains(more, "\"goalHeadshots\" must be a whole number of at least 0"));

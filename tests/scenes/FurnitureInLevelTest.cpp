@@ -11,6 +11,7 @@
 #include "weapons/ListElementsForHitting.hpp"
 #include "zombies/EffectHitController.hpp"
 #include "zombies/ListZombieHead.hpp"
+#include "zombies/ZombieHit.hpp"
 
 namespace vtest {
 namespace {
@@ -21,7 +22,10 @@ TEST_F(GameTest, TheLevelsFurnitureAnswersShotsAndItsPoolsFill) {
     eng::GameObject& level = at("LevelData");
     auto* hits = at("_Game").getComponent<vastyn::ListElementsForHitting>();
     ASSERT_NE(hits, nullptr);
-    EXPECT_EQ(hits->count(), level.getComponentsInChildren<vastyn::EnvironmentHit>(true).size());
+    // The house's solid pieces and the pooled zombies' hit areas.
+    EXPECT_EQ(hits->count(),
+              level.getComponentsInChildren<vastyn::EnvironmentHit>(true).size() +
+                  at("Zombies").getComponentsInChildren<vastyn::ZombieHit>(true).size());
     EXPECT_GT(hits->count(), 5u);
     EXPECT_FALSE(level.getComponent<vastyn::ManagerDoors>()->doors.empty());
     EXPECT_EQ(level.getComponentsInChildren<vastyn::Bookcase>(true).size() +

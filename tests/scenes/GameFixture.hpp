@@ -23,6 +23,7 @@
 #include "platform/ui/UiSystem.hpp"
 #include "scenes/GameScenes.hpp"
 #include "support/Harness.hpp"
+#include "zombies/WaveController.hpp"
 
 namespace vtest {
 
@@ -134,6 +135,9 @@ protected:
         tap("Main_Canvas/MainMenu/PlayLevel");
         ASSERT_TRUE(h.runUntil([&] { return scene() == vastyn::kLevelScene; }, 200));
     }
+    // A level run without zombies, for tests of something else: the waves are
+    // emptied before the run begins.
+    void withoutZombies() { at("LevelData").getComponent<vastyn::WaveController>()->waves.clear(); }
     // Past the level's start: the fade out and the 4.5 s before the first wave.
     void startRun() {
         auto started = std::make_shared<int>(0);

@@ -9,6 +9,7 @@ namespace {
 // the mouse held down to fire it.
 TEST_F(GameTest, TabThroughTheWeaponsLoadsEachOnSelectionThenThePistolFiresAtItsRate) {
     enterLevel();
+    withoutZombies();
     startRun();
     nlohmann::json report = vastyn::weaponsReport(e());
     ASSERT_TRUE(report.is_object());

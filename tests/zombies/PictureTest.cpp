@@ -64,8 +64,8 @@ TEST(Picture, ZombiesUnderABookcaseAHeadInTheAirBloodAndAPush) {
         {1, 1, 1, 1}, {0.92f, 1, 0.9f, 1}, {0.86f, 0.92f, 1, 1}};
     h.frames(3);
 
-    eng::GameObject& tpl =
-        vastyn::ZombieBuilder::buildTemplate(e, *content.find("standard"), house, art);
+    eng::GameObject& tpl = vastyn::ZombieBuilder::buildBodyTemplate(
+        e, *content.find("standard"), house, art, "ZombieBody_standard");
     tpl.addComponent<FakeController>();
     auto spawn = [&](float x, float facing) -> vastyn::Zombie& {
         eng::GameObject& z = e.instantiate(tpl, e.find("Zombies"), {x, 0, 0});

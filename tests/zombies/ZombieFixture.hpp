@@ -157,9 +157,10 @@ protected:
         return m;
     }
 
+    // The standard body driven by the stand-in controller.
     eng::GameObject& zombieTemplate() {
-        eng::GameObject& t = vastyn::ZombieBuilder::buildTemplate(
-            h.engine(), *content.find("standard"), house, standInArt());
+        eng::GameObject& t = vastyn::ZombieBuilder::buildBodyTemplate(
+            h.engine(), *content.find("standard"), house, standInArt(), "ZombieBody_standard");
         if (!t.getComponent<FakeController>()) t.addComponent<FakeController>();
         return t;
     }
