@@ -105,6 +105,15 @@ TEST(CheckContent, CatchesEachBrokenFileTheGameLoads) {
              editZombie(c, [](nlohmann::json& z) { z["frameDealingDamage"] = 7; });
          },
          "zombies.json: zombie \"standard\": frameDealingDamage 7 lies past the attack's 6 frames"},
+        {"a level's waves",
+         [](auto& c, auto&) {
+             nlohmann::json j;
+             std::ifstream(c / "waves/level02.json") >> j;
+             j["waves"][1]["zombies"][0]["count"] = 9;
+             write(c / "waves/level02.json", j.dump(2));
+         },
+         "waves/level02.json: wave 1, entry 0: count 9 is more than 6 of the same entry in wave "
+         "0"},
         {"the pools",
          [](auto& c, auto&) {
              nlohmann::json j;
