@@ -45,6 +45,7 @@ void readStrings(Loaded& l, const fs::path& file, const std::string& name) {
 void readTuning(Loaded& l, const fs::path& file, const std::string& name) {
     l.houseTuning = HouseTuning::load(file, name, l.report.errors);
     SceneContent::readHeroLevel(l.options.contentDir, l.scenes.heroLevel, l.report.errors);
+    SceneContent::readResultsTuning(l.options.contentDir, l.scenes.results, l.report.errors);
 }
 
 void readHero(Loaded& l, const fs::path& file, const std::string& name) {
