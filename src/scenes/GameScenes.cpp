@@ -63,4 +63,9 @@ bool startLevel(eng::Engine& engine, int level, std::string& error, bool tutoria
     return true;
 }
 
+int menuLevelCount(eng::Engine& engine) {
+    auto* selection = engine.componentAt<LevelSelection>(menu::kMainMenu);
+    return selection ? selection->levelCount() : 0;
+}
+
 }  // namespace vastyn
