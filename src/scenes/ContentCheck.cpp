@@ -186,6 +186,16 @@ void checkSprites(Loaded& l) {
     }
 }
 
+// A clip the build does not make plays as silence: an error, as for the weapons' sounds.
+void checkSounds(Loaded& l) {
+    for (const SceneContent::Use& s : l.scenes.sounds()) {
+        const fs::path dir = l.options.assetDir / "sound";
+        if (!fs::exists(dir / (s.name + ".wav")) && !fs::exists(dir / (s.name + ".ogg")))
+            l.report.errors.push_back(s.by + " names the sound \"" + s.name +
+                                      "\", which the build does not make");
+    }
+}
+
 }  // namespace
 
 ContentCheck::Report ContentCheck::run(const Options& options) {
@@ -194,6 +204,7 @@ ContentCheck::Report ContentCheck::run(const Options& options) {
     for (const ContentFile& row : kFiles) readAll(loaded, row);
     checkTexts(loaded);
     checkSprites(loaded);
+    checkSounds(loaded);
     return report;
 }
 

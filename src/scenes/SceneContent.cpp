@@ -337,4 +337,26 @@ std::vector<SceneContent::Use> SceneContent::sprites() const {
     return out;
 }
 
+std::vector<SceneContent::Use> SceneContent::sounds() const {
+    std::vector<Use> out;
+    auto add = [&](const std::string& clip, const std::string& by) {
+        if (!clip.empty()) out.push_back({clip, by});
+    };
+    add(menu.music, "scenes/menu.json at music");
+    add(menu.clipClick, "scenes/menu.json at sounds.click");
+    add(menu.clipClickNavigation, "scenes/menu.json at sounds.clickNavigation");
+    add(menu.clipClickSelect, "scenes/menu.json at sounds.clickSelect");
+    add(menu.clipStartLevel, "scenes/menu.json at sounds.startLevel");
+    add(results.clipVictory, "scenes/results.json at sounds.victory");
+    add(results.clipDefeat, "scenes/results.json at sounds.defeat");
+    add(results.clipGetStars, "scenes/results.json at sounds.getStars");
+    add(results.clipLevelUp, "scenes/results.json at sounds.levelUp");
+    add(results.clipCikMonet, "scenes/results.json at sounds.countLoop");
+    add(results.clipClick, "scenes/results.json at sounds.click");
+    add(level.clipClick, "scenes/level.json at interfaceSounds.clipClick");
+    add(level.clipTimer, "scenes/level.json at interfaceSounds.clipTimer");
+    for (const LevelList::Level& l : levels.levels) add(l.music, "levels.json at " + l.house);
+    return out;
+}
+
 }  // namespace vastyn

@@ -104,6 +104,8 @@ struct SceneContent {
     };
     std::vector<Use> textKeys() const;
     std::vector<Use> sprites() const;
+    // The clips the scenes play: the menu's, the results' and the level's.
+    std::vector<Use> sounds() const;
 };
 
 }  // namespace vastyn

@@ -76,6 +76,15 @@ TEST(CheckContent, CatchesEachBrokenFileTheGameLoads) {
          "houses/02_farmhouse.tmj: not valid JSON (line 1, column 13, after layers: syntax error"},
         {"an art index", [](auto&, auto& a) { write(a / "art/hud.json", "{\"image\": 3}"); },
          "art/hud.json: \"image\" wants a file name"},
+        {"a sound the results play",
+         [](auto& c, auto&) {
+             nlohmann::json j;
+             std::ifstream(c / "scenes/results.json") >> j;
+             j["sounds"]["countLoop"] = "results_count_loops";
+             write(c / "scenes/results.json", j.dump(2));
+         },
+         "scenes/results.json at sounds.countLoop names the sound \"results_count_loops\", which "
+         "the build does not make"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
