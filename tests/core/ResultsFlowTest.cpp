@@ -224,6 +224,11 @@ TEST_F(ResultsFlow, ALevelWonFromAFreshInstallIsSavedAsTheResultsShowIt) {
     const int stars = results().starsNew();
     EXPECT_GE(stars, 1);
 
+    h.seconds(0.35);
+    tap("MainCanvas/MainMenu");
+    ASSERT_TRUE(h.runUntil([&] { return scene() == vastyn::kMenuScene; }, 80));
+    h.frames(2);
+    // On disk as the next launch finds it (a scene change leaves every save written).
     const nlohmann::json saved =
         savetoolDump(stack.data.path() / GameData::kGameDataFile).at("value");
     EXPECT_EQ(saved["dataLevelsInfo"]["items"][0]["countStars"], stars);
@@ -243,10 +248,6 @@ TEST_F(ResultsFlow, ALevelWonFromAFreshInstallIsSavedAsTheResultsShowIt) {
     EXPECT_EQ(saved["dataLevelVastyn"], level);
     EXPECT_EQ(saved["dataExperience"], experience);
 
-    h.seconds(0.35);
-    tap("MainCanvas/MainMenu");
-    ASSERT_TRUE(h.runUntil([&] { return scene() == vastyn::kMenuScene; }, 80));
-    h.frames(2);
     EXPECT_EQ(text("Main_Canvas/InfoPanel/Coins/Value"), std::to_string(coins));
     auto& selection = *e().componentAt<vastyn::LevelSelection>("Main_Canvas/MainMenu");
     EXPECT_EQ(selection.selectLevel(), 1) << "the menu opens on the next level";
