@@ -31,6 +31,7 @@ void Options::printHelp() {
         "look\n"
         "  --end-game FILE     with --scene 1: the run's results to show, as JSON fields of "
         "DataEndGame\n"
+        "  --size WxH          the window's size, or the picture's headless (default 1280x720)\n"
         "  --input FILE        play a script of timed input events (JSON)\n"
         "  --report FILE       write the game's state as JSON when the run ends\n"
         "  --demo              show the engine's toolkit demo scene instead of the game\n"
@@ -130,6 +131,19 @@ Options::Outcome Options::parse(int argc, char** argv, Options& o, std::string& 
             const char* v = value("--end-game");
             if (!v) return Outcome::Error;
             o.endGame = v;
+        } else if (a == "--size") {
+            const char* v = value("--size");
+            if (!v) return Outcome::Error;
+            int w = 0, h = 0;
+            char rest = 0;
+            if (std::sscanf(v, "%dx%d%c", &w, &h, &rest) != 2 || w < 320 || h < 240 || w > 8192 ||
+                h > 8192) {
+                error = std::string("--size wants WIDTHxHEIGHT from 320x240 to 8192x8192, not '") +
+                        v + "'";
+                return Outcome::Error;
+            }
+            o.width = w;
+            o.height = h;
         } else if (a == "--input") {
             const char* v = value("--input");
             if (!v) return Outcome::Error;

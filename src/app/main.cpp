@@ -7,6 +7,7 @@
 
 #include "app/DemoScene.hpp"
 #include "app/Options.hpp"
+#include "core/CameraTuning.hpp"
 #include "core/GameData.hpp"
 #include "core/ProgressReport.hpp"
 #include "core/ResultsReport.hpp"
@@ -19,6 +20,7 @@
 #include "hero/HeroAnimationReport.hpp"
 #include "hero/HeroReport.hpp"
 #include "menu/MenuReport.hpp"
+#include "hud/HudReport.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/FramePacer.hpp"
 #include "platform/input/Input.hpp"
@@ -27,6 +29,7 @@
 #include "scenes/ContentCheck.hpp"
 #include "scenes/GameScenes.hpp"
 #include "weapons/WeaponsReport.hpp"
+#include "platform/storage/AsyncStorage.hpp"
 
 namespace {
 
@@ -52,7 +55,17 @@ int checkContent(const app::Options& opt) {
     return report.errors.empty() ? 0 : 1;
 }
 
+int runGame(const app::Options& opt);
+
+// Whatever way the run ends (a crash included), the saves it made are on disk when it does.
 int run(const app::Options& opt) {
+    struct FlushAtEnd {
+        ~FlushAtEnd() { vastyn::GameData::flushSaves(); }
+    } flushAtEnd;
+    return runGame(opt);
+}
+
+int runGame(const app::Options& opt) {
     eng::EngineConfig cfg;
     cfg.seed = opt.seed;
     cfg.headless = opt.headless;
@@ -60,6 +73,8 @@ int run(const app::Options& opt) {
 
     eng::PlatformConfig pc;
     pc.headless = opt.headless;
+    pc.width = opt.width;
+    pc.height = opt.height;
     pc.assetDir = opt.assetDir;
     pc.stringsDir = std::filesystem::path(opt.contentDir) / "strings";
     pc.storage = true;
@@ -76,6 +91,8 @@ int run(const app::Options& opt) {
         vastyn::InputScriptPlayer::install(engine, std::move(*script));
     }
     eng::PlatformStack platform(engine, pc);
+    // After SDL is up, so that where it turns Ctrl-C into a clean quit, it still does.
+    eng::AsyncStorage::installCrashFlush();
     vastyn::StateReport report;
     report.addSection("hero", vastyn::heroReport);
     report.addSection("heroActions", vastyn::heroActionsReport);
@@ -85,6 +102,7 @@ int run(const app::Options& opt) {
     report.addSection("tutorial", vastyn::tutorialReport);
     report.addSection("results", vastyn::resultsReport);
     report.addSection("progress", vastyn::progressReport);
+    report.addSection("controls", vastyn::hudReport);
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 

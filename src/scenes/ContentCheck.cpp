@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/CameraTuning.hpp"
 #include "hero/HeroTuning.hpp"
 #include "house/HouseContentCheck.hpp"
 #include "house/HouseTuning.hpp"

@@ -6,6 +6,7 @@
 #include "core/VastynLevel.hpp"
 #include "menu/LevelSelection.hpp"
 #include "menu/MenuPaths.hpp"
+#include "core/SaveFlush.hpp"
 #include "platform/core/Core.hpp"
 #include "scenes/CommandLineLevelStart.hpp"
 #include "scenes/ContentError.hpp"
@@ -37,6 +38,7 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
         &SceneTemplates::tutorialImage(engine, set->content.level.tutorial.picture, *set->assets);
     VastynLevel::experiencePerLevel = set->content.heroLevel.experiencePerLevel;
 
+    SaveFlush::install(engine);
     engine.registerScene(kMenuScene, "Menu", [set](eng::Engine& e) { MenuScene::build(e, *set); });
     engine.registerScene(kResultsScene, "Results",
                          [set](eng::Engine& e) { ResultsScene::build(e, *set); });

@@ -19,7 +19,6 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FocusScope.hpp"
 #include "platform/ui/RectTransform.hpp"
-#include "platform/ui/Text.hpp"
 #include "scenes/BackKeyToPause.hpp"
 #include "scenes/HeroStartPlatform.hpp"
 #include "scenes/SceneSet.hpp"
@@ -115,16 +114,6 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     ManagerWeapons& weapons = buildWeaponSet(engine, set.weapons);
     if (eng::GameObject* panel = engine.find("Canvases/CanvasPanel"))
         buildControls(engine, *panel, set.heroTuning.controls).attack->managerWeapons = &weapons;
-    // Desktop players look for their keys where the game pauses.
-    if (eng::GameObject* pause = engine.find("Canvases/CanvasPause")) {
-        eng::GameObject& help = pause->createChild("Bindings");
-        eng::RectTransform& rt = eng::RectTransform::of(help);
-        rt.setAnchors({0.05f, 0.02f}, {0.95f, 0.2f});
-        rt.setSizeDelta({0, 0});
-        auto& text = help.addComponent<eng::Text>(desktopBindingsText(), 26);
-        text.setWrap(true);
-        text.setColor({0.85f, 0.8f, 0.7f, 1});
-    }
     // Keys and controllers move through the pause panel while it is open, and
     // its back (Escape, controller B) resumes. Escape's press of the pause
     // panel's Play (BackKeyToPause) then finds the panel gone and clicks nothing.

@@ -1,5 +1,6 @@
 #include "scenes/SceneContent.hpp"
 
+#include "core/CameraTuning.hpp"
 #include "scenes/ContentError.hpp"
 #include "scenes/ContentReader.hpp"
 #include "scenes/ResultsPaths.hpp"
@@ -253,13 +254,8 @@ void SceneContent::readLevel(const std::filesystem::path& dir, SceneContent::Lev
     if (doc->contains("camera") && r.isObject((*doc)["camera"], "camera")) {
         const Json& c = (*doc)["camera"];
         auto& cam = level.camera;
-        r.onlyKeys(c,
-                   {"position", "orthographicSize", "speed", "countPushes", "playerTracking",
-                    "background"},
-                   "camera");
-        cam.position = r.vec3(c, "position", "camera", cam.position);
-        cam.orthographicSize = r.number(c, "orthographicSize", "camera", cam.orthographicSize);
-        if (!(cam.orthographicSize > 0)) r.error("camera.orthographicSize", "must be above 0");
+        // Where it stands from the hero and how much it shows are in tuning.json.
+        r.onlyKeys(c, {"speed", "countPushes", "playerTracking", "background"}, "camera");
         cam.speed = r.number(c, "speed", "camera", cam.speed);
         cam.countPushes = r.integer(c, "countPushes", "camera", cam.countPushes, 0);
         cam.playerTracking = r.boolean(c, "playerTracking", "camera", cam.playerTracking);
@@ -303,6 +299,10 @@ SceneContent SceneContent::load(const std::filesystem::path& contentDir) {
     readResultsTuning(contentDir, content.results, errors);
     readLevel(contentDir, content.level, errors);
     readHeroLevel(contentDir, content.heroLevel, errors);
+    const CameraTuning framing =
+        CameraTuning::load(contentDir / "tuning.json", "tuning.json", errors);
+    content.level.camera.position = framing.offset;
+    content.level.camera.orthographicSize = framing.orthographicSize;
     if (!errors.empty()) throw ContentError(std::move(errors));
     return content;
 }

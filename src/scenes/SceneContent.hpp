@@ -55,7 +55,8 @@ struct SceneContent {
     };
     struct Level {
         struct Camera {
-            // The authored position is also the offset kept from the hero.
+            // The authored position is also the offset kept from the hero;
+            // it and the size come from tuning.json (CameraTuning).
             eng::Vec3 position{0, 2, -10};
             float orthographicSize = 5;
             float speed = 3;

@@ -24,19 +24,17 @@ protected:
         VastynLevel::resetState();
         GameData::useDataDirectory(dir_.path());
         GameData::_LoadGame();
-        GameData::storage().setWriteHook(
-            [this](eng::Storage::WriteStage, const std::filesystem::path& temporary) {
-                ++writes_[temporary.filename().string()];
-            });
+        GameData::storage().setQueueHook([this](std::string_view name) { ++writes_[std::string(name)]; });
     }
     void TearDown() override {
         GameData::resetState();
         VastynLevel::resetState();
         eng::Log::setEcho(true);
     }
-    int progressWrites() { return writes_["GameData.dat.tmp"]; }
+    int progressWrites() { return writes_["GameData.dat"]; }
     // What a later launch reads back.
     static GameData::SaveGameData saved(const std::filesystem::path& dir) {
+        GameData::flushSaves();
         auto bytes = savetest::readBytes(dir / "GameData.dat");
         auto read = vastyn::SaveSerializer::readSaveGameData(bytes);
         EXPECT_TRUE(read.record);

@@ -31,11 +31,8 @@ protected:
 
     // Every write of a save file from now on, by file name.
     void countWrites() {
-        vastyn::GameData::storage().setWriteHook(
-            [this](eng::Storage::WriteStage, const std::filesystem::path& temporary) {
-                std::string name = temporary.filename().string();
-                ++writes[name.substr(0, name.size() - 4)];
-            });
+        vastyn::GameData::storage().setQueueHook(
+            [this](std::string_view name) { ++writes[std::string(name)]; });
     }
 
     vastyn::LevelSelection& selection() {

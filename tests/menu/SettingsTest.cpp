@@ -12,6 +12,7 @@ class SettingsTest : public MenuTest {
 protected:
     // The volumes as the settings file holds them.
     std::pair<float, float> savedVolumes() {
+        GameData::flushSaves();
         std::ifstream in(stack.data.path() / GameData::kSettingsFile, std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
         auto read = vastyn::SaveSerializer::readSaveDataSettings(bytes);

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "GameFixture.hpp"
 #include "core/GameSettingsController.hpp"
@@ -24,7 +26,9 @@ using vastyn::kLevelScene;
 using vastyn::kMenuScene;
 using vastyn::kResultsScene;
 
+// The settings file, once the save writer has caught up.
 std::filesystem::path settingsFile(Stack& s) {
+    vastyn::GameData::flushSaves();
     return s.data.path() / vastyn::GameData::kSettingsFile;
 }
 
@@ -325,6 +329,29 @@ TEST_F(GameTest, TheVolumePanelShowsTheSavedVolumesAndItsControlsFollowEachOther
     EXPECT_EQ(generalSlider.value(), 0.0f);
     EXPECT_EQ(vastyn::GameData::volumeGeneral, 0.0f);
     EXPECT_EQ(sounds().getVolumeAudioSourceGeneral(), 0.0f);
+}
+
+}  // namespace
+}  // namespace vtest
+
+namespace vtest {
+namespace {
+
+// A save still being written when the scene changes is on disk once the new
+// scene is up: the change waits for the writer.
+TEST_F(GameTest, AChangeOfSceneLeavesTheSavesOnDisk) {
+    enterLevel();
+    startRun();
+    const auto file = settingsFile(stack);
+    std::filesystem::remove(file);
+    vastyn::GameData::storage().setWriteHook([](eng::Storage::WriteStage, const auto&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    });
+    tap("Canvases/CanvasPanel/Pause");
+    tap("Canvases/CanvasPause/MainMenu");
+    ASSERT_EQ(scene(), kMenuScene);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    vastyn::GameData::storage().setWriteHook(nullptr);
 }
 
 }  // namespace

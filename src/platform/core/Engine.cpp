@@ -1,6 +1,7 @@
 #include "platform/core/Engine.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 #include "platform/core/Log.hpp"
@@ -17,6 +18,11 @@ bool runsBefore(const Component* a, const Component* b) {
 void sortByOrder(std::vector<Component*>& v) { std::stable_sort(v.begin(), v.end(), runsBefore); }
 
 }  // namespace
+
+size_t ServiceId::next() {
+    static std::atomic<size_t> count{0};
+    return count++;
+}
 
 Engine::Engine(EngineConfig config) : config_(config), random_(config.seed) {
     time_.fixedDelta_ = config.fixedDeltaTime;
