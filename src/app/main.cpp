@@ -19,17 +19,19 @@
 #include "hero/HeroActionsReport.hpp"
 #include "hero/HeroAnimationReport.hpp"
 #include "hero/HeroReport.hpp"
-#include "menu/MenuReport.hpp"
+#include "house/BookcasesReport.hpp"
 #include "hud/HudReport.hpp"
+#include "menu/MenuReport.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/FramePacer.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/services/PlatformStack.hpp"
+#include "platform/storage/AsyncStorage.hpp"
 #include "scenes/ContentCheck.hpp"
 #include "scenes/GameScenes.hpp"
 #include "weapons/WeaponsReport.hpp"
-#include "platform/storage/AsyncStorage.hpp"
+#include "zombies/ZombiesReport.hpp"
 
 namespace {
 
@@ -103,6 +105,8 @@ int runGame(const app::Options& opt) {
     report.addSection("results", vastyn::resultsReport);
     report.addSection("progress", vastyn::progressReport);
     report.addSection("controls", vastyn::hudReport);
+    report.addSection("bookcases", vastyn::bookcasesReport);
+    report.addSection("zombies", vastyn::zombiesReport);
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 

@@ -16,10 +16,11 @@
 namespace vastyn {
 namespace {
 
-// Drawn over the house, legs behind the body, the weapon in front.
-constexpr int kOrderLegs = 40;
-constexpr int kOrderBody = 41;
-constexpr int kOrderWeapon = 42;
+// Drawn over the house and the zombies (40 to 43), legs behind the body, the
+// weapon in front.
+constexpr int kOrderLegs = 45;
+constexpr int kOrderBody = 46;
+constexpr int kOrderWeapon = 47;
 
 eng::SpriteRenderer& renderer(eng::GameObject& o, const eng::SpritePtr& sprite, int order) {
     auto& r = o.addComponent<eng::SpriteRenderer>(sprite);

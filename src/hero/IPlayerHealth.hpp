@@ -2,10 +2,12 @@
 
 namespace vastyn {
 
-// What the hero's body asks of his health on revival. The health component implements it.
+// What the hero's body asks of his health on revival, and how zombies hurt
+// him. The health component implements it.
 class IPlayerHealth {
 public:
     virtual ~IPlayerHealth() = default;
+    virtual void TakingDamage(int damage) = 0;
     // Full health, no longer dead.
     virtual void Reborn() = 0;
     virtual bool damageResist() const = 0;

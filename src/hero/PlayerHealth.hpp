@@ -14,7 +14,8 @@ class SoundsController;
 // takes over from there.
 class PlayerHealth : public eng::Behaviour<PlayerHealth>, public IPlayerHealth {
 public:
-    static constexpr const char* kHealthBarrPath = "Canvases/CanvasInfoPanel/Field/Barrs/HealthBarr";
+    static constexpr const char* kHealthBarrPath =
+        "Canvases/CanvasInfoPanel/Field/Barrs/HealthBarr";
 
     // Authored settings.
     int health = 100;
@@ -25,7 +26,7 @@ public:
     void onCreate() override;
     void onEnable() override;
 
-    void TakingDamage(int damage);
+    void TakingDamage(int damage) override;
     // Does not look at death: med kits check it before they heal.
     void RegenHealth(int value);
     // Alive again at full health.

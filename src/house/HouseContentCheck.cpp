@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "house/Bookcase.hpp"
 #include "house/HouseMapLoader.hpp"
 #include "house/HouseRoutes.hpp"
 #include "house/HouseTuning.hpp"
 #include "house/HouseValidator.hpp"
 #include "house/LevelList.hpp"
+#include "platform/render/AssetError.hpp"
+#include "platform/render/Atlas.hpp"
 
 namespace vastyn {
 
@@ -17,6 +20,21 @@ void checkHouse(const std::filesystem::path& path, const std::string& displayNam
     // Each step needs the one before it sound; its faults would only echo.
     if (errors.size() == before) HouseValidator::validate(map, errors);
     if (errors.size() == before) HouseRoutes::check(map, tuning, errors);
+}
+
+void checkBookcaseArt(const eng::Atlas* house, std::vector<std::string>& errors) {
+    if (!house) return;  // a missing or broken atlas is reported where it is read
+    const std::string where = "art/house.json: bookcase_falling";
+    try {
+        const size_t n = house->frames("bookcase_falling").size();
+        if (n < Bookcase::kImpactFrame + 1)
+            errors.push_back(where + " has " + std::to_string(n) +
+                             " frames; a bookcase's fall needs " +
+                             std::to_string(Bookcase::kImpactFrame + 1) +
+                             " or more, the fifth being the impact");
+    } catch (const eng::AssetError&) {
+        errors.push_back(where + " is missing; bookcases cannot fall");
+    }
 }
 
 std::vector<std::string> checkHouseContent(const std::filesystem::path& contentDir) {

@@ -6,6 +6,7 @@
 #include "house/FallStairs.hpp"
 #include "house/HouseArt.hpp"
 #include "house/HouseColliders.hpp"
+#include "house/HouseFurniture.hpp"
 #include "house/HouseInfo.hpp"
 #include "house/HouseMapLoader.hpp"
 #include "house/HouseValidator.hpp"
@@ -44,23 +45,29 @@ std::vector<const T*> byStoreyThenLeft(const std::vector<T>& items) {
 }
 
 // A thin box whose top face runs from a to b (local coordinates).
-void addPlank(eng::GameObject& parent, const std::string& name, eng::Vec2 a, eng::Vec2 b, float thickness,
-              int layer) {
+void addPlank(eng::GameObject& parent, const std::string& name, eng::Vec2 a, eng::Vec2 b,
+              float thickness, int layer) {
     if (a.x > b.x) std::swap(a, b);
     eng::Vec2 d = b - a;
     float angle = std::atan2(d.y, d.x);
     eng::Vec2 normal{-std::sin(angle), std::cos(angle)};
     eng::Vec2 center = (a + b) * 0.5f - normal * (thickness / 2);
-    HouseColliders::addBox(parent, name, center, {d.length(), thickness}, angle * eng::kRad2Deg, layer);
+    HouseColliders::addBox(parent, name, center, {d.length(), thickness}, angle * eng::kRad2Deg,
+                           layer);
 }
 
 // A trigger over `rect` (world units) as a child of `parent`, on the zones' layer.
-eng::GameObject& addZone(eng::GameObject& parent, const std::string& name, const HouseMap::Rect& rect, int layer) {
+eng::GameObject& addZone(eng::GameObject& parent, const std::string& name,
+                         const HouseMap::Rect& rect, int layer) {
     eng::GameObject& zone = parent.createChild(name);
     const eng::Vec3 origin = parent.transform().position();
-    zone.transform().setLocalPosition({rect.centerX() - origin.x, (rect.bottom + rect.top) / 2 - origin.y, 0});
+    zone.transform().setLocalPosition(
+        {rect.centerX() - origin.x, (rect.bottom + rect.top) / 2 - origin.y, 0});
     zone.setLayer(layer);
-    zone.addComponent<eng::BoxCollider2D>(eng::Vec2{rect.width(), rect.top - rect.bottom}).setTrigger(true);
+    auto& box =
+        zone.addComponent<eng::BoxCollider2D>(eng::Vec2{rect.width(), rect.top - rect.bottom});
+    box.setTrigger(true);
+    box.setGroup(HouseTuning::kGroupHeroZones);
     return zone;
 }
 
@@ -69,13 +76,15 @@ constexpr int kOrderLadderHighlight = 30;
 
 void addRect(eng::GameObject& parent, const std::string& name, const HouseMap::Rect& r, int layer) {
     eng::Vec3 origin = parent.transform().position();
-    HouseColliders::addBox(parent, name, {r.centerX() - origin.x, (r.bottom + r.top) / 2 - origin.y},
+    HouseColliders::addBox(parent, name,
+                           {r.centerX() - origin.x, (r.bottom + r.top) / 2 - origin.y},
                            {r.width(), r.top - r.bottom}, 0, layer);
 }
 
 }  // namespace
 
-HouseLayout HouseLayoutBuilder::build(eng::Engine& engine, const HouseMap& map, const HouseTuning& tuning) {
+HouseLayout HouseLayoutBuilder::build(eng::Engine& engine, const HouseMap& map,
+                                      const HouseTuning& tuning) {
     const HouseTuning::Layers& layers = tuning.physicsLayers;
     const float slab = tuning.houseGeometry.slabThickness;
     const float plank = tuning.houseGeometry.rampThickness;
@@ -95,7 +104,8 @@ HouseLayout HouseLayoutBuilder::build(eng::Engine& engine, const HouseMap& map, 
         float y = HouseMap::storeyY(f->storey);
         o.transform().setLocalPosition({f->rect.centerX(), y, 0});
         o.addComponent<Platform>();
-        HouseColliders::addBox(o, "Slab", {0, -slab / 2}, {f->rect.width(), slab}, 0, layers.floorSlab);
+        HouseColliders::addBox(o, "Slab", {0, -slab / 2}, {f->rect.width(), slab}, 0,
+                               layers.floorSlab);
         floorObjects[static_cast<size_t>(f->storey)] = &o;
     }
     info.floors.resize(floorObjects.size());
@@ -121,16 +131,22 @@ HouseLayout HouseLayoutBuilder::build(eng::Engine& engine, const HouseMap& map, 
         auto local = [&](float x, float y) { return eng::Vec2{x - originX, y}; };
         float inner = s->landingInnerX();
         float outer = s->entryRight ? s->rect.left : s->rect.right;
-        addPlank(o, "LowerApron", local(s->apronEndX(), 0), local(s->entryX(), 0), plank, layers.stairsLowerRamp);
-        addPlank(o, "LowerRamp", local(s->entryX(), 0), local(inner, kS / 2), plank, layers.stairsLowerRamp);
-        addPlank(o, "Landing", local(inner, kS / 2), local(outer, kS / 2), plank, layers.stairsLanding);
-        addPlank(o, "UpperRamp", local(inner, kS / 2), local(s->entryX(), kS), plank, layers.stairsUpperRamp);
-        addPlank(o, "UpperApron", local(s->entryX(), kS), local(s->apronEndX(), kS), plank, layers.stairsUpperRamp);
+        addPlank(o, "LowerApron", local(s->apronEndX(), 0), local(s->entryX(), 0), plank,
+                 layers.stairsLowerRamp);
+        addPlank(o, "LowerRamp", local(s->entryX(), 0), local(inner, kS / 2), plank,
+                 layers.stairsLowerRamp);
+        addPlank(o, "Landing", local(inner, kS / 2), local(outer, kS / 2), plank,
+                 layers.stairsLanding);
+        addPlank(o, "UpperRamp", local(inner, kS / 2), local(s->entryX(), kS), plank,
+                 layers.stairsUpperRamp);
+        addPlank(o, "UpperApron", local(s->entryX(), kS), local(s->apronEndX(), kS), plank,
+                 layers.stairsUpperRamp);
         float stopX = s->entryRight ? outer + kStopWidth / 2 : outer - kStopWidth / 2;
-        HouseColliders::addBox(o, "LandingStop", local(stopX, kS / 2 + kStopHeight / 2), {kStopWidth, kStopHeight}, 0,
-                               layers.stairsLanding);
+        HouseColliders::addBox(o, "LandingStop", local(stopX, kS / 2 + kStopHeight / 2),
+                               {kStopWidth, kStopHeight}, 0, layers.stairsLanding);
 
-        eng::Vec2 enterDown{s->entryX(), y0}, enterUp{s->entryX(), y0 + kS}, center{s->centerX(), y0 + kS / 2};
+        eng::Vec2 enterDown{s->entryX(), y0}, enterUp{s->entryX(), y0 + kS},
+            center{s->centerX(), y0 + kS / 2};
         auto& down = info.floors[static_cast<size_t>(s->storey)];
         auto& up = info.floors[static_cast<size_t>(s->storey + 1)];
         down.exits.push_back({false, enterDown, center, numberStairs});
@@ -156,14 +172,17 @@ HouseLayout HouseLayoutBuilder::build(eng::Engine& engine, const HouseMap& map, 
         fs.endPos = land;
         fs._leftStairs = p->edgeRight;  // jumping from the right edge, the hole lies left
         fs._fall = true;
-        info.floors[static_cast<size_t>(p->storey)].exits.push_back({true, edge, edge, numberStairs});
-        info.floors[static_cast<size_t>(p->toStorey)].enters.push_back({true, land, edge, numberStairs});
+        info.floors[static_cast<size_t>(p->storey)].exits.push_back(
+            {true, edge, edge, numberStairs});
+        info.floors[static_cast<size_t>(p->toStorey)].enters.push_back(
+            {true, land, edge, numberStairs});
         ++numberStairs;
     }
 
     // Ladders: the highlight shown while the hero stands at either end.
     eng::SpritePtr highlight;
-    if (auto* assets = engine.service<eng::Assets>()) highlight = assets->sprite("house", "house_ladder_highlight");
+    if (auto* assets = engine.service<eng::Assets>())
+        highlight = assets->sprite("house", "house_ladder_highlight");
     eng::GameObject& laddersGroup = root.createChild("Ladders");
     std::vector<eng::GameObject*> ladderObjects;
     for (const auto& l : map.ladders) {
@@ -184,7 +203,9 @@ HouseLayout HouseLayoutBuilder::build(eng::Engine& engine, const HouseMap& map, 
         switch (z.kind) {
             case HouseZones::Kind::StairsEnd:
             case HouseZones::Kind::StairsEndForward: {
-                eng::GameObject& o = addZone(*flightObjects[z.flight], z.upStairs ? "EnterUp" : "EnterDown", z.rect, zoneLayer);
+                eng::GameObject& o =
+                    addZone(*flightObjects[z.flight], z.upStairs ? "EnterUp" : "EnterDown", z.rect,
+                            zoneLayer);
                 const std::vector<int> masks{z.upStairs ? onUpperRamp : onLowerRamp};
                 if (z.kind == HouseZones::Kind::StairsEnd) {
                     auto& c = o.addComponent<StairsEnterColl>();
@@ -198,7 +219,8 @@ HouseLayout HouseLayoutBuilder::build(eng::Engine& engine, const HouseMap& map, 
                 break;
             }
             case HouseZones::Kind::StairsDouble: {
-                eng::GameObject& o = addZone(*flightObjects[z.flight], "EnterDouble", z.rect, zoneLayer);
+                eng::GameObject& o =
+                    addZone(*flightObjects[z.flight], "EnterDouble", z.rect, zoneLayer);
                 auto& c = o.addComponent<StairsDoubleEnterColl>();
                 c.goStairsUp = flightObjects[z.flight];
                 c.goStairsDown = flightObjects[z.flightDown];
@@ -215,11 +237,13 @@ HouseLayout HouseLayoutBuilder::build(eng::Engine& engine, const HouseMap& map, 
             case HouseZones::Kind::LadderDown: {
                 const HouseMap::Ladder& l = map.ladders[z.ladder];
                 const bool up = z.kind == HouseZones::Kind::LadderUp;
-                eng::GameObject& o = addZone(*ladderObjects[z.ladder], up ? "ZoneUp" : "ZoneDown", z.rect, zoneLayer);
+                eng::GameObject& o = addZone(*ladderObjects[z.ladder], up ? "ZoneUp" : "ZoneDown",
+                                             z.rect, zoneLayer);
                 const eng::Vec2 foot{l.x(), HouseMap::storeyY(l.storey)};
                 const eng::Vec2 top{l.x(), HouseMap::storeyY(l.topStorey)};
-                ManualLadder& c = up ? static_cast<ManualLadder&>(o.addComponent<ManualLadderUp>())
-                                     : static_cast<ManualLadder&>(o.addComponent<ManualLadderDown>());
+                ManualLadder& c =
+                    up ? static_cast<ManualLadder&>(o.addComponent<ManualLadderUp>())
+                       : static_cast<ManualLadder&>(o.addComponent<ManualLadderDown>());
                 c.spriteSelectLadder = highlight;
                 c.startPosition = up ? foot : top;
                 c.endPosition = up ? top : foot;
@@ -238,11 +262,12 @@ HouseLayout HouseLayoutBuilder::build(eng::Engine& engine, const HouseMap& map, 
         }
     }
 
-    // Doors and bookcases are placed here; their behaviour comes from the
-    // parts of the game that own them.
+    // Doors and bookcases are placed here and given their parts with the
+    // solid pieces' hit elements below.
     eng::GameObject& doorsGroup = root.createChild("Doors");
     for (const auto& d : map.doors) {
-        eng::GameObject& o = doorsGroup.createChild(d.name.empty() ? "Door" + std::to_string(d.id) : d.name);
+        eng::GameObject& o =
+            doorsGroup.createChild(d.name.empty() ? "Door" + std::to_string(d.id) : d.name);
         o.transform().setLocalPosition({d.position.x, d.position.y, 0});
     }
     eng::GameObject& bookcasesGroup = root.createChild("Bookcases");
@@ -255,9 +280,11 @@ HouseLayout HouseLayoutBuilder::build(eng::Engine& engine, const HouseMap& map, 
     eng::GameObject& sceneryGroup = root.createChild("Scenery");
     for (const auto& s : map.solids) {
         eng::GameObject& group = s.wall ? wallsGroup : sceneryGroup;
-        addRect(group, (s.wall ? "Wall" : "Scenery") + std::to_string(s.id), s.rect, s.wall ? layers.wall : layers.scenery);
+        addRect(group, (s.wall ? "Wall" : "Scenery") + std::to_string(s.id), s.rect,
+                s.wall ? layers.wall : layers.scenery);
     }
 
+    HouseFurniture::build(engine, root, map, tuning, floorObjects);
     HouseArt::dress(engine, root, map);
 
     HouseLayout layout;
@@ -270,8 +297,10 @@ HouseLayout HouseLayoutBuilder::build(eng::Engine& engine, const HouseMap& map, 
     return layout;
 }
 
-std::optional<HouseLayout> HouseLayoutBuilder::load(eng::Engine& engine, const std::filesystem::path& path,
-                                                    const std::string& displayName, const HouseTuning& tuning,
+std::optional<HouseLayout> HouseLayoutBuilder::load(eng::Engine& engine,
+                                                    const std::filesystem::path& path,
+                                                    const std::string& displayName,
+                                                    const HouseTuning& tuning,
                                                     std::vector<std::string>& errors) {
     size_t before = errors.size();
     HouseMap map = HouseMapLoader::load(path, displayName, errors);

@@ -46,7 +46,11 @@ HouseTuning HouseTuning::parse(const std::string& text, const std::string& file,
                                                    {"stairsLanding", &l.stairsLanding},
                                                    {"wall", &l.wall},
                                                    {"scenery", &l.scenery},
-                                                   {"zones", &l.zones}};
+                                                   {"zones", &l.zones},
+                                                   {"zombieHit", &l.zombieHit},
+                                                   {"zombieContact", &l.zombieContact},
+                                                   {"bookcase", &l.bookcase},
+                                                   {"zombieHead", &l.zombieHead}};
     if (const json* s = section("physicsLayers")) {
         for (auto& [key, value] : s->items()) {
             auto it = layerKeys.find(key);
@@ -109,7 +113,11 @@ void HouseTuning::applyLayers(eng::PhysicsWorld& world) const {
                                                  {l.stairsLanding, "StairsLanding"},
                                                  {l.wall, "Wall"},
                                                  {l.scenery, "Scenery"},
-                                                 {l.zones, "Zones"}};
+                                                 {l.zones, "Zones"},
+                                                 {l.zombieHit, "ZombieHit"},
+                                                 {l.zombieContact, "ZombieContact"},
+                                                 {l.bookcase, "Bookcase"},
+                                                 {l.zombieHead, "ZombieHead"}};
     for (auto& [layer, name] : names) world.setLayerName(layer, name);
 
     const int house[] = {l.floorSlab, l.stairsLowerRamp, l.stairsUpperRamp, l.stairsLanding,
@@ -128,6 +136,18 @@ void HouseTuning::applyLayers(eng::PhysicsWorld& world) const {
         world.setLayerCollision(
             l.zones, other,
             other == l.feetOnFloor || other == l.feetOnLowerRamp || other == l.feetOnUpperRamp);
+
+    const int allFeet[] = {l.feetOnFloor, l.feetOnLowerRamp, l.feetOnUpperRamp};
+    for (int a : allFeet)
+        for (int b : allFeet) world.setLayerCollision(a, b, false);
+    for (int other = 0; other < 32; ++other) {
+        world.setLayerCollision(l.zombieHit, other, false);
+        world.setLayerCollision(l.zombieContact, other, other == l.bookcase);
+        world.setLayerCollision(l.zombieHead, other, other == l.floorSlab || other == l.wall);
+    }
+    // A lying bookcase keeps the default, touching all: feet, the contact
+    // circles and the hero's body are what meet a static box.
+    world.setGroupCollision(kGroupZombies, kGroupHeroZones, false);
 }
 
 HouseTuning HouseTuning::load(const std::filesystem::path& path, const std::string& displayName,

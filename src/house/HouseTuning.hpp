@@ -15,17 +15,25 @@ namespace vastyn {
 // ramps. Other sections of the file belong to other parts of the game.
 struct HouseTuning {
     struct Layers {
-        int feetOnFloor = 12;     // fixed: zones and zombies rely on it
-        int feetOnLowerRamp = 13; // on a flight, below its landing
-        int feetOnUpperRamp = 14; // on a flight, above its landing
+        int feetOnFloor = 12;      // fixed: zones and zombies rely on it
+        int feetOnLowerRamp = 13;  // on a flight, below its landing
+        int feetOnUpperRamp = 14;  // on a flight, above its landing
         int floorSlab = 8;
         int stairsLowerRamp = 9;
         int stairsUpperRamp = 10;
         int stairsLanding = 11;
         int wall = 15;
         int scenery = 16;
-        int zones = 18;           // stair, ladder and pit zones: the hero's feet alone touch them
+        int zones = 18;          // stair, ladder and pit zones: the hero's feet alone touch them
+        int zombieHit = 19;      // zombies' hit areas (tag "E"): for rays and the bookcase's circle
+        int zombieContact = 20;  // the circle that finds a lying bookcase before the feet meet it
+        int bookcase = 21;       // a lying bookcase's box (tag "B")
+        int zombieHead = 22;     // a flying head: it bursts on slabs and walls
     };
+    // Collision groups. Zombie legs walk on the feet's layers, yet the zones and
+    // the bookcases' triggers act on whatever leaves them: they are the hero's alone.
+    static constexpr int kGroupZombies = 1;
+    static constexpr int kGroupHeroZones = 2;
     struct Geometry {
         float slabThickness = 0.5f;
         float rampThickness = 0.25f;
@@ -41,7 +49,10 @@ struct HouseTuning {
     // Names the layers and sets which of them touch: feet on a floor stand on
     // slabs, feet on a flight on its ramps and landings, every foot meets walls,
     // scenery is for shots alone, and the zones meet the feet and nothing else.
-    // Other pairs are left alone.
+    // Feet never meet feet; a lying bookcase stops feet and meets the zombies'
+    // contact circles (and the hero's body); hit areas meet nothing, heads only
+    // slabs and walls; zombies never reach the hero's zones. Other pairs are
+    // left alone.
     void applyLayers(eng::PhysicsWorld& world) const;
 
     static HouseTuning parse(const std::string& text, const std::string& displayName,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "house/HouseFurniture.hpp"
 #include "house/HouseZones.hpp"
 
 namespace vastyn {
@@ -275,6 +276,42 @@ private:
             const auto* f = needFloor(b, "Bookcase", b.storey, "stands on");
             needPointHeight(b, "Bookcase", b.storey);
             needOnFloor(b, "Bookcase", f, b.position.x, b.storey, "the bookcase");
+            if (!f) continue;
+            // The lying case reaches down into a flight climbing to its floor from
+            // below: near the top of its upper ramp a walker's head would meet it.
+            const float half = HouseFurniture::kLyingWidth / 2 + HouseValidator::kHeadRoomSide;
+            for (const auto& s : map_.flights) {
+                if (s.storey + 1 != b.storey) continue;
+                const float run = s.landingInnerX() - s.entryX();
+                const float low = s.entryX() + run * (HouseValidator::kHeadRoom / (kS / 2));
+                const float l = std::min(s.entryX(), low), r = std::max(s.entryX(), low);
+                if (b.position.x - half < r && l < b.position.x + half)
+                    error(b, "Bookcase",
+                          "lying, it would hang over the top of Stairs " + std::to_string(s.id) +
+                              " (" + atX(l) + " to " + px(r) +
+                              "), where walkers coming up would bump into it; move it " + px(half) +
+                              " clear of that");
+            }
+            // A zombie that meets the lying case is set down this far beyond it.
+            for (float side : {-1.0f, 1.0f}) {
+                const float x = b.position.x + side * HouseValidator::kBookcaseClimb;
+                const char* where = side < 0 ? "left" : "right";
+                if (!onFloor(f, x)) {
+                    error(b, "Bookcase",
+                          std::string("a zombie climbing over it lands at ") + atX(x) + " (" +
+                              px(HouseValidator::kBookcaseClimb) + " to its " + where +
+                              "), off the floor of storey " + std::to_string(b.storey));
+                    continue;
+                }
+                const float y0 = HouseMap::storeyY(b.storey);
+                for (const auto& w : map_.solids)
+                    if (w.wall && w.rect.left < x && x < w.rect.right &&
+                        w.rect.bottom < y0 + 2.0f && w.rect.top > y0 + 0.1f)
+                        error(b, "Bookcase",
+                              std::string("a zombie climbing over it lands at ") + atX(x) + " (" +
+                                  px(HouseValidator::kBookcaseClimb) + " to its " + where +
+                                  "), inside Wall " + std::to_string(w.id));
+            }
         }
     }
 
@@ -373,6 +410,40 @@ private:
                               " (" + typeOf(zones[i]) + ") at " + atX(zones[i].x()) +
                               "; move them apart");
             }
+        // A bookcase's trigger is a zone too. Feet in two at once would have one
+        // clear the other's action as they leave it: a foot's width between them.
+        const float gap = 2 * HouseZones::kFeetRadius;
+        struct Span {
+            const HouseMap::Bookcase* b;
+            float left, right, y;
+        };
+        std::vector<Span> triggers;
+        for (const auto& b : map_.bookcases)
+            triggers.push_back({&b,
+                                b.position.x + (b.lying ? -HouseFurniture::kTriggerRight
+                                                        : HouseFurniture::kTriggerLeft),
+                                b.position.x + HouseFurniture::kTriggerRight,
+                                HouseMap::storeyY(b.storey)});
+        auto near = [&](const Span& t, float l, float r, float bottom, float top) {
+            return t.left - gap < r && l < t.right + gap && t.y < top && bottom < t.y + 2.5f;
+        };
+        for (size_t i = 0; i < triggers.size(); ++i) {
+            const Span& t = triggers[i];
+            const std::string mine =
+                "where the hero stands to use it (" + atX(t.left) + " to " + px(t.right) + ")";
+            for (const auto& z : zones)
+                if (near(t, z.rect.left, z.rect.right, z.rect.bottom, z.rect.top))
+                    error(*t.b, "Bookcase",
+                          mine + " lies within " + px(gap) + " of the " + z.what() + " of object " +
+                              std::to_string(idOf(z).id) + " (" + typeOf(z) + ") at " + atX(z.x()) +
+                              "; move them apart");
+            for (size_t j = 0; j < i; ++j)
+                if (near(t, triggers[j].left, triggers[j].right, triggers[j].y,
+                         triggers[j].y + 2.5f))
+                    error(*t.b, "Bookcase",
+                          mine + " lies within " + px(gap) + " of Bookcase " +
+                              std::to_string(triggers[j].b->id) + "'s; move them apart");
+        }
         struct Landing {
             const HouseMap::Object* obj;
             const char* type;

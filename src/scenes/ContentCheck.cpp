@@ -13,6 +13,9 @@
 #include "platform/services/Localization.hpp"
 #include "scenes/SceneContent.hpp"
 #include "weapons/WeaponsContentCheck.hpp"
+#include "zombies/PoolsTuning.hpp"
+#include "zombies/ZombiesContent.hpp"
+#include "zombies/ZombiesContentCheck.hpp"
 
 namespace vastyn {
 namespace {
@@ -25,6 +28,7 @@ struct Loaded {
     ContentCheck::Report& report;
     HouseTuning houseTuning;
     SceneContent scenes;
+    ZombiesContent zombies;
     std::map<std::string, eng::Localization::Table> strings;  // by language code
     std::map<std::string, eng::AtlasPtr> atlases;             // by atlas name; null: unreadable
 };
@@ -47,6 +51,11 @@ void readTuning(Loaded& l, const fs::path& file, const std::string& name) {
     l.houseTuning = HouseTuning::load(file, name, l.report.errors);
     SceneContent::readHeroLevel(l.options.contentDir, l.scenes.heroLevel, l.report.errors);
     SceneContent::readResultsTuning(l.options.contentDir, l.scenes.results, l.report.errors);
+    PoolsTuning::load(file, name, l.report.errors);
+}
+
+void readZombies(Loaded& l, const fs::path& file, const std::string& name) {
+    l.zombies = ZombiesContent::load(file, name, l.report.errors);
 }
 
 void readHero(Loaded& l, const fs::path& file, const std::string& name) {
@@ -105,6 +114,7 @@ constexpr ContentFile kFiles[] = {
     {"strings/*.json", Root::Content, readStrings},
     {"tuning.json", Root::Content, readTuning},
     {"hero.json", Root::Content, readHero},
+    {"zombies.json", Root::Content, readZombies},
     {"levels.json", Root::Content, readLevels},
     {"scenes/menu.json", Root::Content, readMenu},
     {"scenes/results.json", Root::Content, readResults},
@@ -197,15 +207,32 @@ void checkSounds(Loaded& l) {
     }
 }
 
+// What the zombies and the bookcases ask of the built art.
+void checkArt(Loaded& l) {
+    auto atlas = [&l](std::string_view name) -> const eng::Atlas* {
+        auto it = l.atlases.find(std::string(name));
+        return it == l.atlases.end() ? nullptr : it->second.get();
+    };
+    // An atlas that could not be read is reported already; its sets are not again.
+    ZombiesContent known;
+    for (const ZombiesContent::Zombie& z : l.zombies.zombies) {
+        auto it = l.atlases.find(z.atlas);
+        if (it == l.atlases.end() || it->second) known.zombies.push_back(z);
+    }
+    checkZombieArt(known, "zombies.json", atlas, l.report.errors);
+    checkBookcaseArt(atlas("house"), l.report.errors);
+}
+
 }  // namespace
 
 ContentCheck::Report ContentCheck::run(const Options& options) {
     Report report;
-    Loaded loaded{options, report, {}, {}, {}, {}};
+    Loaded loaded{options, report, {}, {}, {}, {}, {}};
     for (const ContentFile& row : kFiles) readAll(loaded, row);
     checkTexts(loaded);
     checkSprites(loaded);
     checkSounds(loaded);
+    checkArt(loaded);
     return report;
 }
 

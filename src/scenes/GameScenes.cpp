@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "core/SaveFlush.hpp"
 #include "core/VastynLevel.hpp"
 #include "menu/LevelSelection.hpp"
 #include "menu/MenuPaths.hpp"
-#include "core/SaveFlush.hpp"
 #include "platform/core/Core.hpp"
 #include "scenes/CommandLineLevelStart.hpp"
 #include "scenes/ContentError.hpp"
@@ -16,6 +16,7 @@
 #include "scenes/SceneSet.hpp"
 #include "scenes/SceneTemplates.hpp"
 #include "weapons/WeaponsBuilder.hpp"
+#include "zombies/ZombieBuilder.hpp"
 
 namespace vastyn {
 
@@ -27,6 +28,9 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     set->heroTuning = HeroTuning::load(options.contentDir / "hero.json", "hero.json", errors);
     set->weapons =
         WeaponsContent::load(options.contentDir / "weapons.json", "weapons.json", errors);
+    set->zombies =
+        ZombiesContent::load(options.contentDir / "zombies.json", "zombies.json", errors);
+    set->pools = PoolsTuning::load(options.contentDir / "tuning.json", "tuning.json", errors);
     set->layouts = SceneTemplates::layouts(engine, options.contentDir, set->content.levels,
                                            set->houseTuning, errors);
     if (!errors.empty()) throw ContentError(std::move(errors));
@@ -37,6 +41,9 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     set->prefTutorialImage =
         &SceneTemplates::tutorialImage(engine, set->content.level.tutorial.picture, *set->assets);
     VastynLevel::experiencePerLevel = set->content.heroLevel.experiencePerLevel;
+    const ZombieArt zombieArt = ZombieArt::fromServices(engine);
+    for (const ZombiesContent::Zombie& z : set->zombies.zombies)
+        ZombieBuilder::buildTemplate(engine, z, set->houseTuning, zombieArt);
 
     SaveFlush::install(engine);
     engine.registerScene(kMenuScene, "Menu", [set](eng::Engine& e) { MenuScene::build(e, *set); });

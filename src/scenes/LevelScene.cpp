@@ -11,9 +11,9 @@
 #include "hero/HeroActionsBuilder.hpp"
 #include "hero/HeroAnimationBuilder.hpp"
 #include "hero/HeroBuilder.hpp"
-#include "hud/JoystickAttack.hpp"
 #include "house/ManagerPlatforms.hpp"
 #include "house/ManagerStairs.hpp"
+#include "hud/JoystickAttack.hpp"
 #include "hud/LevelControlsBuilder.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
@@ -23,8 +23,10 @@
 #include "scenes/HeroStartPlatform.hpp"
 #include "scenes/SceneSet.hpp"
 #include "scenes/UiLayout.hpp"
+#include "weapons/ListElementsForHitting.hpp"
 #include "weapons/ManagerWeapons.hpp"
 #include "weapons/WeaponsBuilder.hpp"
+#include "zombies/ZombieBuilder.hpp"
 
 namespace vastyn {
 namespace {
@@ -70,6 +72,7 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     eng::GameObject& game = engine.createObject("_Game");
     game.addComponent<ManagerPlatforms>();
     game.addComponent<ManagerStairs>();
+    game.addComponent<ListElementsForHitting>();
     game.addComponent<LoadLevelsData>().levelsData = set.layouts;
     auto& sounds = game.addComponent<GameInterfaceSounds>();
     sounds.clipClick = assets.clip(c.clipClick);
@@ -105,6 +108,8 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     follow.countPushes = c.camera.countPushes;
     follow.playerTracking = c.camera.playerTracking;
     camera.addComponent<MoveCameraUnscaledTime>();
+    ZombieBuilder::addToLevel(engine, camera, set.zombies, set.pools, set.houseTuning,
+                              ZombieArt::fromServices(engine));
 
     eng::GameObject& canvases = engine.createObject("Canvases");
     for (const UiElement& canvas : c.canvases) UiLayout::build(engine, canvas, &canvases, assets);

@@ -10,6 +10,8 @@
 #include "scenes/SceneAssets.hpp"
 #include "scenes/SceneContent.hpp"
 #include "weapons/WeaponsContent.hpp"
+#include "zombies/PoolsTuning.hpp"
+#include "zombies/ZombiesContent.hpp"
 
 namespace vastyn {
 
@@ -28,6 +30,9 @@ struct SceneSet {
     WeaponsContent weapons;
     // One layout per level, by level number.
     std::vector<LoadLevelsData::LevelData> layouts;
+    // The zombies' templates are built from it, by type.
+    ZombiesContent zombies;
+    PoolsTuning pools;
 };
 
 }  // namespace vastyn

@@ -17,6 +17,14 @@ void write(const fs::path& file, const std::string& text) {
     std::ofstream(file) << text;
 }
 
+// Changes the first zombie of a copy of zombies.json.
+void editZombie(const fs::path& content, const std::function<void(nlohmann::json&)>& change) {
+    nlohmann::json j;
+    std::ifstream(content / "zombies.json") >> j;
+    change(j["zombies"][0]);
+    write(content / "zombies.json", j.dump(2));
+}
+
 void dropKey(const fs::path& file, const std::string& key) {
     nlohmann::json j;
     std::ifstream(file) >> j;
@@ -74,6 +82,37 @@ TEST(CheckContent, CatchesEachBrokenFileTheGameLoads) {
          "scenes/level.json: camera.speed: must be a number, not \"fast\""},
         {"a house", [](auto& c, auto&) { write(c / "houses/02_farmhouse.tmj", "{\"layers\": ["); },
          "houses/02_farmhouse.tmj: not valid JSON (line 1, column 13, after layers: syntax error"},
+        {"zombies, a syntax error",
+         [](auto& c, auto&) { write(c / "zombies.json", "{\"zombies\": [}"); },
+         "zombies.json: not valid JSON (line 1, column 14, after zombies: syntax error"},
+        {"zombies, a set the atlas lacks",
+         [](auto& c, auto&) {
+             editZombie(c, [](nlohmann::json& z) {
+                 z["animations"]["attack"]["sprites"] = "zombie_lunge";
+             });
+         },
+         "zombies.json: zombie \"standard\": animations.attack names \"zombie_lunge\", which atlas "
+         "\"zombies\" does not have"},
+        {"zombies, a pose short for the bookcase",
+         [](auto& c, auto&) {
+             editZombie(c, [](nlohmann::json& z) { z["poses"]["bookcase"].erase(0); });
+         },
+         "zombies.json: zombie \"standard\": poses.bookcase has 5 poses for the bookcase "
+         "animation's 6 "
+         "frames"},
+        {"zombies, a blow after the attack",
+         [](auto& c, auto&) {
+             editZombie(c, [](nlohmann::json& z) { z["frameDealingDamage"] = 7; });
+         },
+         "zombies.json: zombie \"standard\": frameDealingDamage 7 lies past the attack's 6 frames"},
+        {"the pools",
+         [](auto& c, auto&) {
+             nlohmann::json j;
+             std::ifstream(c / "tuning.json") >> j;
+             j["pools"]["heads"] = -1;
+             write(c / "tuning.json", j.dump(2));
+         },
+         "tuning.json: pools.heads must be a whole number from 0 to 1000"},
         {"an art index", [](auto&, auto& a) { write(a / "art/hud.json", "{\"image\": 3}"); },
          "art/hud.json: \"image\" wants a file name"},
         {"a sound the results play",

@@ -35,6 +35,8 @@ struct FakeAction : eng::Behaviour<FakeAction>, vastyn::IPlayerAction {
 struct FakeHealth : eng::Behaviour<FakeHealth>, vastyn::IPlayerHealth {
     bool resist = false;
     int reborns = 0;
+    int damage = 0;
+    void TakingDamage(int d) override { damage += d; }
     void Reborn() override { ++reborns; }
     bool damageResist() const override { return resist; }
     void setDamageResist(bool value) override { resist = value; }

@@ -15,8 +15,8 @@ using atest::Phase;
 using eng::Vec2;
 using vastyn::HouseMap;
 constexpr float kS = HouseMap::kStoreyHeight;
-constexpr float kRun = 40;   // pixels sideways on the movement joystick
-constexpr float kUp = 25;    // and up (stairs up) or down (stairs down)
+constexpr float kRun = 40;  // pixels sideways on the movement joystick
+constexpr float kUp = 25;   // and up (stairs up) or down (stairs down)
 
 class Zones : public atest::ActionsFixture {
 protected:
@@ -53,7 +53,8 @@ TEST_P(EndZones, LeavingAnEndZoneOnTheFloorSideLeavesHimOnTheFloor) {
     ASSERT_TRUE(until([&] { return info->onStairs; }, 300, "onto the flight"));
     EXPECT_EQ(feetLayer(), house.physicsLayers.feetOnLowerRamp);
     EXPECT_FALSE(info->onUpStairs);
-    EXPECT_EQ(info->currentStairs.get(), level->find("Stairs/Stairs8")->getComponent<vastyn::IStairs>());
+    EXPECT_EQ(info->currentStairs.get(),
+              level->find("Stairs/Stairs8")->getComponent<vastyn::IStairs>());
     h.frames(15);
     EXPECT_GT(at().y, 0.3f) << "climbing";
     hold(-kRun, kUp);
@@ -110,9 +111,11 @@ TEST_F(Zones, LeavingALadderOrPitZoneClearsTheActionButton) {
         const bool ladder = x < 20;
         hero->transform().setPosition({x - dir * 3, ladder ? kS : 2 * kS, 0});
         h.frames(3);
-        auto* highlight = level->find("Ladders/Ladder14/SpriteRenderer")->getComponent<eng::SpriteRenderer>();
-        level->find("Ladders/Ladder14/ZoneDown")->getComponent<vastyn::ManualLadder>()->spriteSelectLadder =
-            htest::namedSprite("lit");
+        auto* highlight =
+            level->find("Ladders/Ladder14/SpriteRenderer")->getComponent<eng::SpriteRenderer>();
+        level->find("Ladders/Ladder14/ZoneDown")
+            ->getComponent<vastyn::ManualLadder>()
+            ->spriteSelectLadder = htest::namedSprite("lit");
         hold(dir * kRun, 0);
         ASSERT_TRUE(until([&] { return controls.action->hasAction(); }, 200, "into the zone"));
         if (ladder) {
@@ -144,7 +147,8 @@ TEST_F(Zones, TheHeroWalksTheWholeTownhouse) {
     };
     auto upFlight = [&](const vastyn::IStairs* s, int to) {
         hold(-kRun, kUp);
-        ASSERT_TRUE(until([&] { return info->onStairs && info->currentStairs.get() == s; }, 300, "onto the flight"));
+        ASSERT_TRUE(until([&] { return info->onStairs && info->currentStairs.get() == s; }, 300,
+                          "onto the flight"));
         EXPECT_TRUE(replanned());
         ASSERT_TRUE(until([&] { return at().x <= 18.9f; }, 600, "onto the landing"));
         hold(kRun, kUp);
@@ -182,16 +186,19 @@ TEST_F(Zones, TheHeroWalksTheWholeTownhouse) {
     h.frames(10);
     EXPECT_NEAR(at().y, 0, 0.05f);
 
-    // Along storey 0 under the flight, switch down, to the ladder, and up it.
+    // Along storey 0 under the flight, switch down, past the bookcase (which offers
+    // its drop on the way), to the ladder, and up it.
     hold(-kRun, -kUp);
-    ASSERT_TRUE(until([&] { return controls.action->hasAction(); }, 800, "at the ladder"));
+    ASSERT_TRUE(
+        until([&] { return controls.action->hasAction() && at().x < 12; }, 800, "at the ladder"));
     EXPECT_FALSE(info->onStairs);
     EXPECT_NEAR(at().y, 0, 0.05f);
     release();
     h.frames(2);
     controls.action->Action();
     EXPECT_EQ(action->currentMove(), vastyn::PlayerAction::Move::Ladder);
-    ASSERT_TRUE(until([&] { return info->currentPlatform == 1 && !locked(); }, 200, "up the ladder"));
+    ASSERT_TRUE(
+        until([&] { return info->currentPlatform == 1 && !locked(); }, 200, "up the ladder"));
     EXPECT_TRUE(replanned());
     h.frames(10);
     EXPECT_NEAR(at().x, 11, 0.05f);

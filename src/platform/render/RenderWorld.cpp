@@ -36,8 +36,8 @@ const std::vector<WorldRenderer*>& RenderWorld::renderers() {
     if (!sorted_) {
         std::stable_sort(renderers_.begin(), renderers_.end(),
                          [](const WorldRenderer* a, const WorldRenderer* b) {
-                             if (a->sortingOrder() != b->sortingOrder())
-                                 return a->sortingOrder() < b->sortingOrder();
+                             if (a->drawOrder() != b->drawOrder())
+                                 return a->drawOrder() < b->drawOrder();
                              return a->serial() < b->serial();
                          });
         sorted_ = true;

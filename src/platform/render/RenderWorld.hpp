@@ -27,7 +27,7 @@ public:
     void remove(WorldRenderer* r);
     // A renderer's sorting order changed.
     void markUnsorted() { sorted_ = false; }
-    // By sorting order, then creation order.
+    // By draw order (the sorting order, moved by any band), then creation order.
     const std::vector<WorldRenderer*>& renderers();
 
     void addOverlay(RenderOverlay* o);

@@ -11,6 +11,13 @@ void WorldRenderer::setSortingOrder(int order) {
     if (world_) world_->markUnsorted();
 }
 
+void WorldRenderer::setSortingBand(SortingBand band) {
+    if (banded_ && band == band_) return;
+    band_ = band;
+    banded_ = true;
+    if (world_) world_->markUnsorted();
+}
+
 void WorldRenderer::onEnable() {
     world_ = engine().service<RenderWorld>();
     if (world_) world_->add(this);

@@ -36,7 +36,8 @@ std::vector<std::string> shippedHouses() {
 }
 
 // Each shipped house from its hero start: down to storey 0, up every storey to
-// the top and back down, by the flights alone, played on the movement joystick.
+// the top and back down, by the flights alone, played on the movement joystick
+// (and the action button over the bookcases lying in his way).
 class EveryHouseWalk : public ActionsFixture, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
@@ -67,6 +68,33 @@ protected:
     bool go(const std::function<bool()>& pred, int maxFrames, const char* what) {
         if (h.runUntil(pred, maxFrames)) return true;
         ADD_FAILURE() << what << " never happened (" << where() << ")";
+        return false;
+    }
+    // As go, jumping every lying bookcase that stops him on the way, as a player does.
+    bool walkOver(const std::function<bool()>& pred, float dir, float dy, int maxFrames,
+                  const char* what) {
+        for (int n = 0; n < maxFrames; ++n) {
+            if (pred()) return true;
+            if (lyingBookcaseAhead(dir) && controls.action->hasAction()) {
+                release();
+                h.frames(2);
+                controls.action->Action();
+                if (!go([&] { return !locked(); }, 100, "over the bookcase")) return false;
+                hold(dir * kRun, dy);
+            }
+            h.frame();
+        }
+        if (pred()) return true;
+        ADD_FAILURE() << what << " never happened (" << where() << ")";
+        return false;
+    }
+    // A bookcase lying on his storey right in front of him.
+    bool lyingBookcaseAhead(float dir) const {
+        for (const auto& b : map.bookcases)
+            if (b.lying && b.storey == info->currentPlatform && !info->onStairs) {
+                const float ahead = dir * (b.position.x - at().x);
+                if (ahead > 0 && ahead < 1.75f) return true;
+            }
         return false;
     }
     static int budgetFor(float distance) {
@@ -111,8 +139,8 @@ protected:
         const float goal = approachX(*flight);
         const float dir = goal > at().x ? 1.0f : -1.0f;
         hold(dir * kRun, dy);
-        if (!go([&] { return info->onStairs || dir * (at().x - goal) >= 0; },
-                budgetFor(goal - at().x), "to the floor side of the flight"))
+        if (!walkOver([&] { return info->onStairs || dir * (at().x - goal) >= 0; }, dir, dy,
+                      budgetFor(goal - at().x), "to the floor side of the flight"))
             return false;
         if (!info->onStairs) {
             hold(-outward(*flight) * kRun, dy);

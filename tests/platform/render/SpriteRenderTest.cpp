@@ -63,6 +63,23 @@ TEST(SpriteRenderer, HigherSortingOrderDrawsOnTopThenLaterCreation) {
     EXPECT_EQ(rgb(s.frame(), 160, 90), 0xff0000u) << "an inactive sprite is not drawn";
 }
 
+// A band keeps a renderer's own orders and places them among everything
+// drawn: below 0 from one base, from 0 up from another.
+TEST(SpriteRenderer, ASortingBandMovesOrdersBelowAndFromZeroApart) {
+    Scene s;
+    auto& wall = s.sprite(vtest::solidTexture(kBlue), {0, 0, 0}, 2);
+    auto& zombie = s.sprite(vtest::solidTexture(kRed), {0, 0, 0}, -5);
+    zombie.setSortingBand({-10, 40});
+    EXPECT_EQ(zombie.sortingOrder(), -5);
+    EXPECT_EQ(zombie.drawOrder(), -15);
+    EXPECT_EQ(rgb(s.frame(), 160, 90), 0x0000ffu) << "walking in, behind the wall";
+    zombie.setSortingOrder(1);
+    EXPECT_EQ(zombie.drawOrder(), 41);
+    EXPECT_EQ(rgb(s.frame(), 160, 90), 0xff0000u) << "alive, in front";
+    wall.setSortingOrder(42);
+    EXPECT_EQ(rgb(s.frame(), 160, 90), 0x0000ffu);
+}
+
 TEST(SpriteRenderer, HalfTurnsMirrorAndTurnsAboutZRotate) {
     struct Case {
         Vec3 euler;
