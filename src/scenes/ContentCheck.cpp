@@ -11,6 +11,7 @@
 #include "platform/render/Atlas.hpp"
 #include "platform/services/Localization.hpp"
 #include "scenes/SceneContent.hpp"
+#include "weapons/ShootingTuning.hpp"
 #include "weapons/WeaponsContentCheck.hpp"
 
 namespace vastyn {
@@ -44,6 +45,12 @@ void readStrings(Loaded& l, const fs::path& file, const std::string& name) {
 
 void readTuning(Loaded& l, const fs::path& file, const std::string& name) {
     l.houseTuning = HouseTuning::load(file, name, l.report.errors);
+    // The two readers of one file: an unreadable one is said once.
+    std::vector<std::string> shooting;
+    ShootingTuning::load(file, name, shooting);
+    for (std::string& e : shooting)
+        if (std::find(l.report.errors.begin(), l.report.errors.end(), e) == l.report.errors.end())
+            l.report.errors.push_back(std::move(e));
 }
 
 void readHero(Loaded& l, const fs::path& file, const std::string& name) {

@@ -22,6 +22,7 @@
 #include "scenes/HeroStartPlatform.hpp"
 #include "scenes/SceneSet.hpp"
 #include "scenes/UiLayout.hpp"
+#include "weapons/ListElementsForHitting.hpp"
 #include "weapons/ManagerWeapons.hpp"
 #include "weapons/WeaponsBuilder.hpp"
 
@@ -76,6 +77,7 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     game.addComponent<HeroStartPlatform>();
     game.addComponent<GameManager>();
     game.addComponent<BackKeyToPause>();
+    game.addComponent<ListElementsForHitting>();
 
     engine.createObject("STATIC");
     engine.createObject("DYNAMIC");
@@ -102,7 +104,7 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     if (eng::GameObject* loading = engine.find("Canvases/CanvasScreenLoading"))
         loading->addComponent<LoadScreenController>().prefLoadScreen = set.prefLoadScreen;
     buildVolumePanel(engine);
-    ManagerWeapons& weapons = buildWeaponSet(engine, set.weapons);
+    ManagerWeapons& weapons = buildWeaponSet(engine, set.weapons, set.shooting);
     if (eng::GameObject* panel = engine.find("Canvases/CanvasPanel"))
         buildControls(engine, *panel, set.heroTuning.controls).attack->managerWeapons = &weapons;
     // Desktop players look for their keys where the game pauses.

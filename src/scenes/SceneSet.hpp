@@ -9,6 +9,7 @@
 #include "platform/core/Core.hpp"
 #include "scenes/SceneAssets.hpp"
 #include "scenes/SceneContent.hpp"
+#include "weapons/ShootingTuning.hpp"
 #include "weapons/WeaponsContent.hpp"
 
 namespace vastyn {
@@ -24,6 +25,7 @@ struct SceneSet {
     HouseTuning houseTuning;
     HeroTuning heroTuning;
     WeaponsContent weapons;
+    ShootingTuning shooting;
     // One layout per level, by level number.
     std::vector<LoadLevelsData::LevelData> layouts;
 };

@@ -21,8 +21,8 @@
 #include "weapons/BaseWeapon.hpp"
 #include "weapons/Magazine.hpp"
 #include "weapons/ManagerWeapons.hpp"
-#include "weapons/WeaponStandIn.hpp"
 #include "weapons/WeaponsBuilder.hpp"
+#include "WeaponStandIn.hpp"
 
 namespace wtest {
 
@@ -74,7 +74,7 @@ protected:
         m.endlessAmmo = s.endless;
         m.maxCountBullets = s.capacity;
         m.countBullets = s.reserve;
-        auto& weapon = t.addComponent<vastyn::WeaponStandIn>();
+        auto& weapon = t.addComponent<WeaponStandIn>();
         weapon.intIdentifier = 100 + 10 * slot;
         weapon.spritesIdle = frames(w + " idle", 4);
         weapon.durationIdle = 0.8f;
