@@ -92,13 +92,18 @@ void BaseWeapon::StartAttack() {
 }
 
 void BaseWeapon::EndAttack() {
+    ++_attacks;
     stopSequence(_firingLoop);
 }
 
 eng::Sequence BaseWeapon::FiringLoop() {
+    // A first shot that empties the magazine ends the attack while the loop is
+    // still being started, before its handle is stored: it stops itself then.
+    const int attack = _attacks;
     for (;;) {
         ++_shots;
         MakeDamage();
+        if (_attacks != attack) co_return;
         co_await eng::WaitForSeconds{durationAttack};
     }
 }

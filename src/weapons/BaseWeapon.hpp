@@ -143,6 +143,7 @@ private:
     eng::Ref<Magazine> _magazine;
     bool _eliteStatus = false;
     int _shots = 0;
+    int _attacks = 0;  // attacks ended so far
     eng::SequenceHandle _firingLoop;
     eng::SequenceHandle _reloadSound;
 };

@@ -38,6 +38,8 @@ void IndicatorDispersion::onLateUpdate() {
 }
 
 void IndicatorDispersion::Place(eng::Vec2 p, eng::Vec2 d) {
+    // Placed before its first activation too (it waits inactive until he aims).
+    if (!_ind0 || !_ind1) onCreate();
     const float q = _dispersion;
     const eng::Vec2 ahead = p + d * 10;
     const eng::Vec2 side{-d.y * q, d.x * q};

@@ -158,13 +158,15 @@ ManagerWeapons& buildWeaponSet(eng::Engine& engine, const WeaponsContent& conten
         pool.countShootingLine = shooting.countShootingLine;
     }
 
+    // The hero's builder may have made the object already, empty.
     eng::GameObject& dynamic = rootObject(engine, "DYNAMIC");
-    eng::GameObject& group = child(engine, dynamic, "Player");
-    if (!group.findChild("IndicatorDispersion")) {
-        eng::GameObject& indicator = engine.createObject("IndicatorDispersion", &group);
-        const eng::SpritePtr mark = namedSprite(engine, shooting.indicatorMark, "The spread indicator");
+    eng::GameObject& indicator =
+        child(engine, child(engine, dynamic, "Player"), "IndicatorDispersion");
+    if (!indicator.getComponent<IndicatorDispersion>()) {
+        const eng::SpritePtr mark =
+            namedSprite(engine, shooting.indicatorMark, "The spread indicator");
         for (const char* name : {"Ind0", "Ind1"})
-            engine.createObject(name, &indicator)
+            child(engine, indicator, name)
                 .addComponent<eng::SpriteRenderer>(mark)
                 .setSortingOrder(kOrderIndicator);
         indicator.addComponent<IndicatorDispersion>();
