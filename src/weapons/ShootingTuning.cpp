@@ -51,7 +51,7 @@ ShootingTuning ShootingTuning::parse(const std::string& text, const std::string&
     const json& s = *it;
     const std::string where = file + ": shooting.";
     const std::set<std::string> keys = {"enemyLayer", "countShootingLine", "tracerTextures",
-                                        "tracerDuration", "indicatorMark"};
+                                        "tracerDuration", "tracerWidth", "indicatorMark"};
     for (auto& [key, value] : s.items())
         if (!keys.count(key)) errors.push_back(file + ": shooting: unknown key \"" + key + "\"");
     for (const std::string& key : keys)
@@ -93,6 +93,12 @@ ShootingTuning ShootingTuning::parse(const std::string& text, const std::string&
             t.tracerDuration = v->get<float>();
         else
             errors.push_back(where + "tracerDuration must be seconds, above 0 and at most 5");
+    }
+    if (auto v = s.find("tracerWidth"); v != s.end()) {
+        if (v->is_number() && v->get<float>() > 0 && v->get<float>() <= 2)
+            t.tracerWidth = v->get<float>();
+        else
+            errors.push_back(where + "tracerWidth must be a width in units, above 0 and at most 2");
     }
     return t;
 }

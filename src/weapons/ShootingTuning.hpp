@@ -19,6 +19,9 @@ struct ShootingTuning {
     // The tracer's frames ("atlas/sprite"), shown in turn over tracerDuration.
     std::string tracerTextures = "fx/tracer";
     float tracerDuration = 0.12f;
+    // The tracer's width in units before each shot's factor (0.75 for a
+    // bullet, 0.25 for a pellet that hits, 0.4 for one that misses).
+    float tracerWidth = 0.16f;
     // The two marks of the spread indicator.
     std::string indicatorMark = "fx/indicator_mark";
 

@@ -137,7 +137,9 @@ eng::GameObject& child(eng::Engine& engine, eng::GameObject& parent, const char*
 eng::GameObject& tracerTemplate(eng::Engine& engine, const ShootingTuning& tuning) {
     if (eng::GameObject* t = engine.findTemplate("ShootingLine")) return *t;
     eng::GameObject& t = engine.createTemplate("ShootingLine");
-    t.addComponent<eng::LineRenderer>().setSortingOrder(kOrderTracer);
+    auto& renderer = t.addComponent<eng::LineRenderer>();
+    renderer.setSortingOrder(kOrderTracer);
+    renderer.setWidth(tuning.tracerWidth);
     auto& line = t.addComponent<ShootingLineController>();
     line.textures = namedFrames(engine, tuning.tracerTextures, "The tracer");
     line.duratuinAnimation = tuning.tracerDuration;

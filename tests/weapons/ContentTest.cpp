@@ -125,6 +125,46 @@ TEST(WeaponsContent, EachFaultNamesTheFileTheWeaponAndTheKey) {
     EXPECT_EQ(joined(errors), "weapons.json: cannot be read\n");
 }
 
+TEST(ShootingTuning, TheShippedSectionAndEachFaultNamingTheKey) {
+    std::vector<std::string> errors;
+    const auto shipped = vastyn::ShootingTuning::load(kContent / "tuning.json", "tuning.json", errors);
+    EXPECT_EQ(joined(errors), "");
+    EXPECT_EQ(shipped.enemyLayer, (std::vector<int>{8, 15, 16})) << "slabs, walls, scenery";
+    EXPECT_EQ(shipped.enemyLayerMask(), (1u << 8) | (1u << 15) | (1u << 16));
+    EXPECT_EQ(shipped.countShootingLine, 24);
+    EXPECT_FLOAT_EQ(shipped.tracerDuration, 0.12f);
+
+    const std::string good = R"({"shooting": {"enemyLayer": [8, 15], "countShootingLine": 24,
+      "tracerTextures": "fx/tracer", "tracerDuration": 0.12, "tracerWidth": 0.16,
+      "indicatorMark": "fx/indicator_mark"}})";
+    struct Case {
+        std::string from, to, error;
+    } cases[] = {
+        {"[8, 15]", "[8, 8]",
+         "tuning.json: shooting.enemyLayer must be a list of physics layers (0 to 31), each once, "
+         "at least one"},
+        {"\"countShootingLine\": 24", "\"countShootingLine\": -1",
+         "tuning.json: shooting.countShootingLine must be a number of tracers, 0 to 1000"},
+        {"\"fx/tracer\"", "\"tracer\"",
+         "tuning.json: shooting.tracerTextures must be a sprite named \"atlas/sprite\""},
+        {"\"tracerDuration\": 0.12", "\"tracerDuration\": 0",
+         "tuning.json: shooting.tracerDuration must be seconds, above 0 and at most 5"},
+        {"\"tracerWidth\": 0.16", "\"tracerWide\": 0.16",
+         "tuning.json: shooting: unknown key \"tracerWide\""},
+        {"{\"shooting\": {", "{\"shots\": {", "tuning.json: missing section \"shooting\""},
+    };
+    for (const Case& c : cases) {
+        std::string text = good;
+        ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        errors.clear();
+        const auto t = vastyn::ShootingTuning::parse(text, "tuning.json", errors);
+        ASSERT_FALSE(errors.empty()) << c.to;
+        EXPECT_EQ(errors.front(), c.error);
+        EXPECT_EQ(t.countShootingLine, 24) << "the default stands in";
+    }
+}
+
 // The built art as a fake: the real index with a few sprites cut short or
 // missing, no weapons atlas, and one sound gone.
 TEST(WeaponsContent, TheArtCheckNamesShortAndMissingFramesAndSounds) {
