@@ -75,7 +75,8 @@ void BaseWeapon::SelectWeapon() {
         StartReloadAmmo();
     else if (joystick && joystick->attack())
         StartAttack();
-    if (IndicatorDispersion* indicator = _managerWeapons ? _managerWeapons->indicatorDispersion() : nullptr)
+    if (IndicatorDispersion* indicator =
+            _managerWeapons ? _managerWeapons->indicatorDispersion() : nullptr)
         indicator->setDispersion(dispersion);
 }
 
@@ -206,7 +207,8 @@ eng::Sequence BaseWeapon::CoroutineBullet(int healthBullet, float pushForce, boo
     int* shared = sharedBulletHealth();
     int& health = shared ? *shared : own;
 
-    const eng::Vec2 dir = spreadDirection(manager->aim(), engine().random().range(-dispersion, dispersion));
+    const eng::Vec2 dir =
+        spreadDirection(manager->aim(), engine().random().range(-dispersion, dispersion));
     eng::Vec2 origin = manager->shotPoint();
     eng::Vec2 end = origin;
     if (CameraController* camera = manager->cameraController()) camera->StartCameraShake(pushForce);
@@ -220,7 +222,8 @@ eng::Sequence BaseWeapon::CoroutineBullet(int healthBullet, float pushForce, boo
         }
         end = hit->point;
         ListElementsForHitting* registry = manager->listElementsForHitting();
-        IControllableHitting* element = registry ? registry->GetIControllHitting(*hit->collider) : nullptr;
+        IControllableHitting* element =
+            registry ? registry->GetIControllHitting(*hit->collider) : nullptr;
         // Something nobody answers for stops the bullet where it struck.
         if (!element) break;
         // Read before the hit, which may end the element.

@@ -175,7 +175,7 @@ eng::Vec2 ManagerWeapons::aim() const {
 }
 
 std::optional<eng::RaycastHit> ManagerWeapons::CastShot(eng::Vec2 origin, eng::Vec2 direction,
-                                                         float distance) {
+                                                        float distance) {
     if (!_physics) _physics = engine().service<eng::PhysicsWorld>();
     if (!_physics) return std::nullopt;
     ++_shotStats.raysCast;

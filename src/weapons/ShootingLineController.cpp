@@ -22,8 +22,9 @@ void ShootingLineController::StartAnimation(eng::Vec2 a, eng::Vec2 b, float widt
 }
 
 eng::Sequence ShootingLineController::Animation() {
-    const double frame = textures.empty() ? duratuinAnimation
-                                          : duratuinAnimation / static_cast<double>(textures.size());
+    const double frame = textures.empty()
+                             ? duratuinAnimation
+                             : duratuinAnimation / static_cast<double>(textures.size());
     if (textures.empty()) co_await eng::WaitForSeconds{frame};
     for (const eng::SpritePtr& t : textures) {
         if (eng::LineRenderer* line = _lineRenderer.get()) line->setTexture(t);

@@ -50,8 +50,8 @@ ShootingTuning ShootingTuning::parse(const std::string& text, const std::string&
     }
     const json& s = *it;
     const std::string where = file + ": shooting.";
-    const std::set<std::string> keys = {"enemyLayer", "countShootingLine", "tracerTextures",
-                                        "tracerDuration", "tracerWidth", "indicatorMark"};
+    const std::set<std::string> keys = {"enemyLayer",     "countShootingLine", "tracerTextures",
+                                        "tracerDuration", "tracerWidth",       "indicatorMark"};
     for (auto& [key, value] : s.items())
         if (!keys.count(key)) errors.push_back(file + ": shooting: unknown key \"" + key + "\"");
     for (const std::string& key : keys)

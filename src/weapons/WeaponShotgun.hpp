@@ -14,9 +14,9 @@ public:
     static constexpr float kMissTracerWidth = 0.4f;
 
     // Authored settings.
-    float pushForce = 1;          // the camera's kick per shot
-    float killingDistance = 5;    // a pellet's reach in units
-    int countShells = 1;          // pellets a shot
+    float pushForce = 1;        // the camera's kick per shot
+    float killingDistance = 5;  // a pellet's reach in units
+    int countShells = 1;        // pellets a shot
 
     // Each copy shares the damage out among its pellets and, elite, doubles its reach, once.
     void onStart() override;

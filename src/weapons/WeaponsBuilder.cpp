@@ -4,11 +4,11 @@
 #include "hero/NamedFrames.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/render/AssetError.hpp"
-#include "weapons/Magazine.hpp"
-#include "weapons/ManagerWeapons.hpp"
 #include "platform/render/LineRenderer.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "weapons/IndicatorDispersion.hpp"
+#include "weapons/Magazine.hpp"
+#include "weapons/ManagerWeapons.hpp"
 #include "weapons/PoolShootingLine.hpp"
 #include "weapons/ShootingLineController.hpp"
 #include "weapons/SpritePlayerWeapon.hpp"
@@ -57,13 +57,20 @@ T& pellets(eng::GameObject& t, const WeaponsContent::Weapon& w) {
 BaseWeapon& addType(eng::GameObject& t, const WeaponsContent::Weapon& w) {
     using Type = WeaponsContent::Type;
     switch (w.type) {
-        case Type::Pistol: return bullets<WeaponPistol>(t, w);
-        case Type::SG: return bullets<WeaponSG>(t, w);
-        case Type::Automatic: return bullets<WeaponAutomatic>(t, w);
-        case Type::Sniper: return bullets<WeaponSniper>(t, w);
-        case Type::Shotgun: return pellets<WeaponShotgun>(t, w);
-        case Type::ShotgunTier3: return pellets<WeaponShotgunTier3>(t, w);
-        case Type::Melee: break;
+        case Type::Pistol:
+            return bullets<WeaponPistol>(t, w);
+        case Type::SG:
+            return bullets<WeaponSG>(t, w);
+        case Type::Automatic:
+            return bullets<WeaponAutomatic>(t, w);
+        case Type::Sniper:
+            return bullets<WeaponSniper>(t, w);
+        case Type::Shotgun:
+            return pellets<WeaponShotgun>(t, w);
+        case Type::ShotgunTier3:
+            return pellets<WeaponShotgunTier3>(t, w);
+        case Type::Melee:
+            break;
     }
     return t.addComponent<WeaponMelee>();
 }

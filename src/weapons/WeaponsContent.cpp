@@ -200,19 +200,22 @@ void readType(Reader& r, WeaponsContent::Weapon& w) {
                 known = true;
             }
     if (v && !known)
-        r.error("type", "must be one of Pistol, SG, Shotgun, ShotgunTier3, Automatic, Sniper, Melee");
+        r.error("type",
+                "must be one of Pistol, SG, Shotgun, ShotgunTier3, Automatic, Sniper, Melee");
     const bool bullets = WeaponsContent::firesBullets(w.type);
     const bool pellets = WeaponsContent::firesPellets(w.type);
     struct Key {
         const char* name;
         bool used;
-    } keys[] = {{"healthBullet", bullets}, {"pushForce", bullets || pellets},
-                {"shells", pellets}, {"killingDistance", pellets}};
+    } keys[] = {{"healthBullet", bullets},
+                {"pushForce", bullets || pellets},
+                {"shells", pellets},
+                {"killingDistance", pellets}};
     for (const Key& k : keys) {
         if (!known || k.used || !r.has(k.name)) continue;
         r.skip(k.name);
-        r.error(k.name, std::string("is not used by a weapon of type ") +
-                            WeaponsContent::typeName(w.type));
+        r.error(k.name,
+                std::string("is not used by a weapon of type ") + WeaponsContent::typeName(w.type));
     }
     if (!known) {
         for (const Key& k : keys) r.skip(k.name);
@@ -270,13 +273,20 @@ bool readWeapon(const json& entry, const std::string& where, WeaponsContent::Wea
 
 const char* WeaponsContent::typeName(Type t) {
     switch (t) {
-        case Type::Pistol: return "Pistol";
-        case Type::SG: return "SG";
-        case Type::Shotgun: return "Shotgun";
-        case Type::ShotgunTier3: return "ShotgunTier3";
-        case Type::Automatic: return "Automatic";
-        case Type::Sniper: return "Sniper";
-        case Type::Melee: return "Melee";
+        case Type::Pistol:
+            return "Pistol";
+        case Type::SG:
+            return "SG";
+        case Type::Shotgun:
+            return "Shotgun";
+        case Type::ShotgunTier3:
+            return "ShotgunTier3";
+        case Type::Automatic:
+            return "Automatic";
+        case Type::Sniper:
+            return "Sniper";
+        case Type::Melee:
+            return "Melee";
     }
     return "?";
 }

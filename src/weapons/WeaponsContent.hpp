@@ -34,10 +34,10 @@ struct WeaponsContent {
         // Damage, shots per minute, spread in hundredths, magazine size. A
         // shotgun's damage is a whole shot's, shared out among its pellets.
         std::array<int, 4> stats{};
-        int healthBullet = 100;      // bullets: what a bullet can pass through
-        float pushForce = 1;         // the camera's kick per bullet or shot
-        int shells = 1;              // pellets: a fan's pellets
-        float killingDistance = 5;   // pellets: their reach in units
+        int healthBullet = 100;     // bullets: what a bullet can pass through
+        float pushForce = 1;        // the camera's kick per bullet or shot
+        int shells = 1;             // pellets: a fan's pellets
+        float killingDistance = 5;  // pellets: their reach in units
         bool endless = false;
         int reserve = 0;
         int dropMin = 5, dropMax = 10;  // a drop holds [dropMin, dropMax)

@@ -39,7 +39,8 @@ nlohmann::json shootingReport(eng::Engine& engine) {
     return {{"bullets", stats.bullets},
             {"bulletsInFlight", stats.bulletsInFlight},
             {"raysCast", stats.raysCast},
-            {"tracers", {{"pooled", pool ? pool->pooled() : 0}, {"showing", pool ? pool->showing() : 0}}}};
+            {"tracers",
+             {{"pooled", pool ? pool->pooled() : 0}, {"showing", pool ? pool->showing() : 0}}}};
 }
 
 }  // namespace vastyn

@@ -38,11 +38,12 @@ TEST(Sounds, ASoundLikeAnotherIsItsVoicesPitched) {
 
 TEST(Sounds, ASoundLikeOneNotDefinedBeforeItIsRefused) {
     TempContent content;
-    for (const char* text : {
-             R"({"sounds": [{"name": "b", "like": "a", "pitch": 0.8}, {"name": "a", "freq": 100}]})",
-             R"({"sounds": [{"name": "a", "freq": 100}, {"name": "b", "like": "a", "voices": []}]})",
-             R"({"sounds": [{"name": "a", "freq": 100, "pitch": 2}]})",
-         }) {
+    for (
+        const char* text : {
+            R"({"sounds": [{"name": "b", "like": "a", "pitch": 0.8}, {"name": "a", "freq": 100}]})",
+            R"({"sounds": [{"name": "a", "freq": 100}, {"name": "b", "like": "a", "voices": []}]})",
+            R"({"sounds": [{"name": "a", "freq": 100, "pitch": 2}]})",
+        }) {
         SCOPED_TRACE(text);
         EXPECT_THROW(load(content, text), assetgen::RecipeError);
     }

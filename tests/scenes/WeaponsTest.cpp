@@ -47,7 +47,8 @@ TEST_F(GameTest, TheSmgFiredInBurstsUntilDryShootsItsNinetyRoundsAndSwitchesOn) 
     ASSERT_EQ(report["current"], 1);
     ASSERT_EQ(report["list"][1]["magazine"], 30);
     for (int burst = 0; burst < 40 && vastyn::weaponsReport(e())["current"] == 1; ++burst) {
-        stack.input->injectPointer(eng::kMousePointerId, eng::PointerEvent::Phase::Down, {1700, 560});
+        stack.input->injectPointer(eng::kMousePointerId, eng::PointerEvent::Phase::Down,
+                                   {1700, 560});
         h.seconds(0.7);
         stack.input->injectPointer(eng::kMousePointerId, eng::PointerEvent::Phase::Up, {1700, 560});
         h.seconds(0.3);

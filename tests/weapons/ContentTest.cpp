@@ -8,12 +8,12 @@
 #include "WeaponsFixture.hpp"
 #include "hero/NamedFrames.hpp"
 #include "platform/render/Assets.hpp"
-#include "weapons/WeaponsContent.hpp"
 #include "weapons/WeaponAutomatic.hpp"
 #include "weapons/WeaponPistol.hpp"
 #include "weapons/WeaponSG.hpp"
 #include "weapons/WeaponShotgunTier3.hpp"
 #include "weapons/WeaponSniper.hpp"
+#include "weapons/WeaponsContent.hpp"
 #include "weapons/WeaponsContentCheck.hpp"
 
 namespace wtest {
@@ -127,7 +127,8 @@ TEST(WeaponsContent, EachFaultNamesTheFileTheWeaponAndTheKey) {
 
 TEST(ShootingTuning, TheShippedSectionAndEachFaultNamingTheKey) {
     std::vector<std::string> errors;
-    const auto shipped = vastyn::ShootingTuning::load(kContent / "tuning.json", "tuning.json", errors);
+    const auto shipped =
+        vastyn::ShootingTuning::load(kContent / "tuning.json", "tuning.json", errors);
     EXPECT_EQ(joined(errors), "");
     EXPECT_EQ(shipped.enemyLayer, (std::vector<int>{8, 15, 16})) << "slabs, walls, scenery";
     EXPECT_EQ(shipped.enemyLayerMask(), (1u << 8) | (1u << 15) | (1u << 16));
@@ -236,13 +237,14 @@ TEST_P(ShippedWeapons, EachLoadsOnSelectionAndFiresAtItsRate) {
         SCOPED_TRACE("weapon " + std::to_string(w.id));
         vastyn::BaseWeapon& b = weapon(i);
         EXPECT_EQ(b.intIdentifier, w.id);
-        const bool typed = (w.type == Type::Pistol && dynamic_cast<vastyn::WeaponPistol*>(&b)) ||
-                           (w.type == Type::SG && dynamic_cast<vastyn::WeaponSG*>(&b)) ||
-                           (w.type == Type::Automatic && dynamic_cast<vastyn::WeaponAutomatic*>(&b)) ||
-                           (w.type == Type::Sniper && dynamic_cast<vastyn::WeaponSniper*>(&b)) ||
-                           (w.type == Type::ShotgunTier3 && dynamic_cast<vastyn::WeaponShotgunTier3*>(&b)) ||
-                           (w.type == Type::Shotgun && dynamic_cast<vastyn::WeaponShotgun*>(&b) &&
-                            !dynamic_cast<vastyn::WeaponShotgunTier3*>(&b));
+        const bool typed =
+            (w.type == Type::Pistol && dynamic_cast<vastyn::WeaponPistol*>(&b)) ||
+            (w.type == Type::SG && dynamic_cast<vastyn::WeaponSG*>(&b)) ||
+            (w.type == Type::Automatic && dynamic_cast<vastyn::WeaponAutomatic*>(&b)) ||
+            (w.type == Type::Sniper && dynamic_cast<vastyn::WeaponSniper*>(&b)) ||
+            (w.type == Type::ShotgunTier3 && dynamic_cast<vastyn::WeaponShotgunTier3*>(&b)) ||
+            (w.type == Type::Shotgun && dynamic_cast<vastyn::WeaponShotgun*>(&b) &&
+             !dynamic_cast<vastyn::WeaponShotgunTier3*>(&b));
         EXPECT_TRUE(typed) << vastyn::WeaponsContent::typeName(w.type);
         EXPECT_FALSE(b.spritesIdle.empty());
         EXPECT_GE(b.spritesRun.size(), legs);

@@ -15,8 +15,13 @@ protected:
         return out;
     }
     static Kit fast(Type type, bool elite, int healthBullet = 100) {
-        return {.endless = true, .capacity = 1000, .reserve = 0, .shotsPerMinute = 3000,
-                .type = type, .healthBullet = healthBullet, .elite = elite};
+        return {.endless = true,
+                .capacity = 1000,
+                .reserve = 0,
+                .shotsPerMinute = 3000,
+                .type = type,
+                .healthBullet = healthBullet,
+                .elite = elite};
     }
     // Fires weapon `slot` for `frames` frames, keeping the hero at 10 health:
     // returns the heals seen (5 points each, 5 % of his 100).
@@ -69,8 +74,8 @@ TEST_F(Perks, TheHealingShotsHealOnEnemyHitsAtTheirRates) {
         int slot;
         bool enemies;
         int low, high;  // per thousand hits
-    } cases[] = {{0, true, 30, 75}, {1, true, 0, 0}, {2, true, 50, 115}, {2, false, 0, 0},
-                 {0, false, 0, 0}};
+    } cases[] = {
+        {0, true, 30, 75}, {1, true, 0, 0}, {2, true, 50, 115}, {2, false, 0, 0}, {0, false, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE("slot " + std::to_string(c.slot) + (c.enemies ? " on enemies" : " on walls"));
         for (Target* t : enemies) t->gameObject().setTag(c.enemies ? "E" : "");
@@ -110,8 +115,14 @@ TEST_F(Perks, TheHealingShotsHealOnEnemyHitsAtTheirRates) {
 
 TEST_F(Perks, TheEliteAutomaticRefillsAtOnceInAboutSixtyPercentAndFiresOn) {
     for (bool elite : {true, false}) {
-        Kit k{.endless = false, .capacity = 1, .reserve = 100000, .shotsPerMinute = 3000,
-              .reloadSeconds = 0.1f, .reloadFrames = 1, .type = Type::Automatic, .elite = elite};
+        Kit k{.endless = false,
+              .capacity = 1,
+              .reserve = 100000,
+              .shotsPerMinute = 3000,
+              .reloadSeconds = 0.1f,
+              .reloadFrames = 1,
+              .type = Type::Automatic,
+              .elite = elite};
         data->prefabsWeapons.emplace_back(&weaponTemplate(elite ? 0 : 1, k));
     }
     arm({});

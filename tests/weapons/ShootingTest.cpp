@@ -36,7 +36,10 @@ protected:
         h.frames(frames);
     }
     static Kit pistol(int healthBullet = 100) {
-        return {.endless = true, .capacity = 100, .reserve = 0, .type = Type::Pistol,
+        return {.endless = true,
+                .capacity = 100,
+                .reserve = 0,
+                .type = Type::Pistol,
                 .healthBullet = healthBullet};
     }
 };
@@ -48,11 +51,11 @@ TEST_F(Shooting, TheShotDirectionIsAUnitVectorTowardsTheOffsetPointTenUnitsOut) 
         Vec2 want;
     } cases[] = {
         {{1, 0}, 0, {1, 0}},
-        {{0.05f, 0}, 0, {1, 0}},                        // a short aim still gives a unit vector
+        {{0.05f, 0}, 0, {1, 0}},  // a short aim still gives a unit vector
         {{0, 0.3f}, 0, {0, 1}},
-        {{1, 0}, 10, {0.70710677f, 0.70710677f}},       // 10 to the side of a point 10 ahead
+        {{1, 0}, 10, {0.70710677f, 0.70710677f}},        // 10 to the side of a point 10 ahead
         {{0.6f, 0.8f}, -10, {0.9899495f, 0.14142136f}},  // right of the aim
-        {{0, 0}, 0.5f, {0, 0}},                         // no aim, no direction
+        {{0, 0}, 0.5f, {0, 0}},                          // no aim, no direction
     };
     for (const Case& c : cases) {
         const Vec2 d = vastyn::spreadDirection(c.aim, c.s);
@@ -84,7 +87,8 @@ TEST_F(Shooting, WithoutSpreadABulletFliesAlongTheAimAndBothMarksSitOnOnePoint) 
     eng::GameObject& ind0 = *indicator.gameObject().findChild("Ind0");
     eng::GameObject& ind1 = *indicator.gameObject().findChild("Ind1");
     EXPECT_TRUE(indicator.gameObject().activeInHierarchy()) << "on while he aims";
-    EXPECT_TRUE(htest::near(ind0.transform().position().xy(), ind1.transform().position().xy(), 1e-5f));
+    EXPECT_TRUE(
+        htest::near(ind0.transform().position().xy(), ind1.transform().position().xy(), 1e-5f));
     EXPECT_TRUE(htest::near(ind0.transform().position().xy(), muzzle() + aimNow() * 10, 1e-3f));
     stopAiming();
     EXPECT_FALSE(indicator.gameObject().activeInHierarchy());
@@ -101,7 +105,8 @@ TEST_F(Shooting, TheMarksStraddleTheAimAtTheSpreadAndPointAcrossIt) {
     const Vec2 side{-0.8f * 0.5f, 0.6f * 0.5f};
     EXPECT_TRUE(htest::near(ind0.transform().position().xy(), p + d * 10 + side, 1e-5f));
     EXPECT_TRUE(htest::near(ind1.transform().position().xy(), p + d * 10 - side, 1e-5f));
-    EXPECT_TRUE(htest::near(ind0.transform().right().xy(), {0.8f, -0.6f}, 1e-5f)) << "towards the aim";
+    EXPECT_TRUE(htest::near(ind0.transform().right().xy(), {0.8f, -0.6f}, 1e-5f))
+        << "towards the aim";
     EXPECT_TRUE(htest::near(ind1.transform().right().xy(), {-0.8f, 0.6f}, 1e-5f));
 }
 
@@ -166,7 +171,8 @@ TEST_F(Shooting, ABulletEndsOnAMissAnUnregisteredColliderOrAnElementThatTakesNot
         const char* what;
         bool registered;
         int absorb;
-    } cases[] = {{"unregistered", false, 100}, {"takes nothing", true, 0}, {"gives back", true, -50}};
+    } cases[] = {
+        {"unregistered", false, 100}, {"takes nothing", true, 0}, {"gives back", true, -50}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Target& first = target({3, muzzle().y}, {0.5f, 2}, c.absorb, "", c.registered);
@@ -204,7 +210,10 @@ TEST_F(Shooting, TheTracerStartsWhereTheMuzzleIsWhenTheBulletEnds) {
 TEST_F(Shooting, TheTracerPoolWarmsOneAFrameGrowsInABurstAndKeepsTheExtra) {
     shooting.countShootingLine = 3;
     shooting.tracerDuration = 1;
-    arm({{.endless = true, .capacity = 1000, .reserve = 0, .shotsPerMinute = 3000,
+    arm({{.endless = true,
+          .capacity = 1000,
+          .reserve = 0,
+          .shotsPerMinute = 3000,
           .type = Type::Pistol}});
     const int warmed = pool()->made();
     EXPECT_GE(warmed, 1) << "from its first frame";
@@ -237,7 +246,8 @@ TEST_F(Shooting, TheTracerPoolWarmsOneAFrameGrowsInABurstAndKeepsTheExtra) {
 // A bullet spends its round when it ends; only the weapon in hand reacts to
 // running dry, by reloading if it can and otherwise switching on.
 TEST_F(Shooting, ADryMagazineReloadsOrSwitchesOnButOnlyForTheWeaponInHand) {
-    arm({pistol(), {.capacity = 2, .reserve = 0, .type = Type::SG},
+    arm({pistol(),
+         {.capacity = 2, .reserve = 0, .type = Type::SG},
          {.capacity = 2, .reserve = 4, .type = Type::SG}});
     manager->NextWeapon();
     h.seconds(1);
@@ -282,7 +292,10 @@ TEST_F(Shooting, ADryMagazineReloadsOrSwitchesOnButOnlyForTheWeaponInHand) {
 }
 
 TEST_F(Shooting, MeleeHitsNothingAndNeverRunsDry) {
-    arm({{.endless = false, .capacity = 3, .reserve = 0, .shotsPerMinute = 3000,
+    arm({{.endless = false,
+          .capacity = 3,
+          .reserve = 0,
+          .shotsPerMinute = 3000,
           .type = Type::Melee}});
     setBullets(0, 3, 0);
     std::vector<Target*> targets = row(1);
@@ -297,7 +310,10 @@ TEST_F(Shooting, MeleeHitsNothingAndNeverRunsDry) {
 }
 
 TEST_F(Shooting, EveryBulletKicksTheCameraOnce) {
-    arm({{.endless = true, .capacity = 100, .reserve = 0, .shotsPerMinute = 1200,
+    arm({{.endless = true,
+          .capacity = 100,
+          .reserve = 0,
+          .shotsPerMinute = 1200,
           .type = Type::Automatic}});
     std::vector<Target*> targets = row(2);
     fireAlong({1, 0});
@@ -307,7 +323,8 @@ TEST_F(Shooting, EveryBulletKicksTheCameraOnce) {
     EXPECT_EQ(camera->shakes(), weapon(0).shots());
     EXPECT_EQ(manager->shotStats().bullets, weapon(0).shots());
     EXPECT_EQ(manager->shotStats().bulletsInFlight, 0);
-    EXPECT_EQ(manager->shotStats().raysCast, weapon(0).shots()) << "one ray each, stopped in the first";
+    EXPECT_EQ(manager->shotStats().raysCast, weapon(0).shots())
+        << "one ray each, stopped in the first";
 }
 
 }  // namespace

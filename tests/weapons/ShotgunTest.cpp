@@ -9,9 +9,18 @@ namespace {
 class Shotgun : public WeaponsFixture {
 protected:
     static Kit shotgun(Type type = Type::Shotgun, bool elite = false, int spread = 100) {
-        return {.endless = false, .capacity = 6, .reserve = 30, .shotsPerMinute = 60,
-                .reloadSeconds = 0.1f, .reloadFrames = 1, .type = type, .damage = 100,
-                .spread = spread, .shells = 6, .killingDistance = 5, .elite = elite};
+        return {.endless = false,
+                .capacity = 6,
+                .reserve = 30,
+                .shotsPerMinute = 60,
+                .reloadSeconds = 0.1f,
+                .reloadFrames = 1,
+                .type = type,
+                .damage = 100,
+                .spread = spread,
+                .shells = 6,
+                .killingDistance = 5,
+                .elite = elite};
     }
     // Aims right, settles, then pulls the trigger from here and lets go at
     // once: one shot with the aim just read.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "WeaponStandIn.hpp"
 #include "core/CameraController.hpp"
 #include "core/Data.hpp"
 #include "core/SoundsController.hpp"
@@ -19,9 +20,9 @@
 #include "platform/audio/AudioPlayer.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/audio/RecordingBackend.hpp"
+#include "platform/render/LineRenderer.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "weapons/BaseWeapon.hpp"
-#include "platform/render/LineRenderer.hpp"
 #include "weapons/IControllableHitting.hpp"
 #include "weapons/IndicatorDispersion.hpp"
 #include "weapons/ListElementsForHitting.hpp"
@@ -36,7 +37,6 @@
 #include "weapons/WeaponShotgunTier3.hpp"
 #include "weapons/WeaponSniper.hpp"
 #include "weapons/WeaponsBuilder.hpp"
-#include "WeaponStandIn.hpp"
 
 namespace wtest {
 
@@ -155,13 +155,20 @@ protected:
             return w;
         };
         switch (*s.type) {
-            case Type::Pistol: return bullets(t.addComponent<vastyn::WeaponPistol>());
-            case Type::SG: return bullets(t.addComponent<vastyn::WeaponSG>());
-            case Type::Automatic: return bullets(t.addComponent<vastyn::WeaponAutomatic>());
-            case Type::Sniper: return bullets(t.addComponent<vastyn::WeaponSniper>());
-            case Type::Shotgun: return pellets(t.addComponent<vastyn::WeaponShotgun>());
-            case Type::ShotgunTier3: return pellets(t.addComponent<vastyn::WeaponShotgunTier3>());
-            case Type::Melee: break;
+            case Type::Pistol:
+                return bullets(t.addComponent<vastyn::WeaponPistol>());
+            case Type::SG:
+                return bullets(t.addComponent<vastyn::WeaponSG>());
+            case Type::Automatic:
+                return bullets(t.addComponent<vastyn::WeaponAutomatic>());
+            case Type::Sniper:
+                return bullets(t.addComponent<vastyn::WeaponSniper>());
+            case Type::Shotgun:
+                return pellets(t.addComponent<vastyn::WeaponShotgun>());
+            case Type::ShotgunTier3:
+                return pellets(t.addComponent<vastyn::WeaponShotgunTier3>());
+            case Type::Melee:
+                break;
         }
         return t.addComponent<vastyn::WeaponMelee>();
     }
@@ -189,7 +196,8 @@ protected:
     std::vector<Line> tracers() {
         std::vector<Line> out;
         if (!pool()) return out;
-        for (eng::LineRenderer* l : pool()->gameObject().getComponentsInChildren<eng::LineRenderer>(false))
+        for (eng::LineRenderer* l :
+             pool()->gameObject().getComponentsInChildren<eng::LineRenderer>(false))
             out.push_back({l->position(0).xy(), l->position(1).xy(), l->widthMultiplier()});
         return out;
     }

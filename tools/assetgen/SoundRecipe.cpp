@@ -72,7 +72,8 @@ std::vector<SoundRecipe> SoundRecipe::load(const std::filesystem::path& path,
             if (auto p = sc.find("pitch")) pitch = p->number(0.25, 4);
             if (!sc.find("seed")) s.seed = it->seed;
             for (const SfxVoice& v : it->voices) s.voices.push_back(v.pitched(pitch));
-            if (auto voices = sc.find("voices")) voices->fail("a sound made \"like\" another has no voices of its own");
+            if (auto voices = sc.find("voices"))
+                voices->fail("a sound made \"like\" another has no voices of its own");
         } else if (auto voices = sc.find("voices")) {
             for (size_t k = 0; k < voices->size(); ++k) {
                 auto vc = voices->at(k);
