@@ -1,6 +1,7 @@
 // Writing and reading a large saved state: 200 levels, 60 weapons with 4
-// modules, 20 bonuses, 40 rewarded-ad counters. A save must never cost a frame,
-// so each should stay well under 1 ms.
+// modules, 20 bonuses, 40 rewarded-ad counters. A save must never cost a frame:
+// the main thread only serialises and hands the bytes over (BM_SaveGame), the
+// writer thread does the disk's part (BM_SaveGameToDisk waits for it).
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -22,8 +23,10 @@ void fillLargeState() {
     GameData::levelsInfo = GameData::LevelsList(GameData::kLevelsCapacity);
     GameData::dictionaryWeapons = GameData::WeaponsMap(GameData::kWeaponsCapacity);
     GameData::listGameBonus = vastyn::List<std::string>(GameData::kBonusCapacity);
-    GameData::dictionaryLastSaveTime = vastyn::Dictionary<std::string, std::string>(GameData::kViewAdsCapacity);
-    GameData::dictionaryCurrentView = vastyn::Dictionary<std::string, int>(GameData::kViewAdsCapacity);
+    GameData::dictionaryLastSaveTime =
+        vastyn::Dictionary<std::string, std::string>(GameData::kViewAdsCapacity);
+    GameData::dictionaryCurrentView =
+        vastyn::Dictionary<std::string, int>(GameData::kViewAdsCapacity);
     GameData::levelVastyn = 12;
     GameData::countCoins = 123456;
     for (int i = 0; i < 200; ++i) {
@@ -32,21 +35,24 @@ void fillLargeState() {
         GameData::SetLevelInfoIsFirstGame(i, i > 150);
     }
     for (int w = 0; w < 60; ++w) {
-        auto modules = std::make_shared<std::vector<bool>>(std::vector<bool>{w % 2 == 0, w % 3 == 0, false, w < 10});
-        GameData::SetWeaponInfo(100 + w, w < 30, w % 5 == 0, modules, w > 45);
+        auto modules = std::make_shared<std::vector<bool>>(
+            std::vector<bool>{w % 2 == 0, w % 3 == 0, false, w < 10});
+        GameData::SetWeaponInfo(100 + w, w<30, w % 5 == 0, modules, w> 45);
     }
     for (int b = 0; b < 20; ++b) GameData::listGameBonus.add("Bonus" + std::to_string(b));
     const auto t = eng::SortableTime::parse("2024-03-15 09:41:07Z").value();
     for (int a = 0; a < 40; ++a) {
         const std::string key = "offer_" + std::to_string(a);
-        GameData::dictionaryLastSaveTime.set(key, eng::SortableTime::format(t + std::chrono::minutes(a)));
+        GameData::dictionaryLastSaveTime.set(
+            key, eng::SortableTime::format(t + std::chrono::minutes(a)));
         GameData::dictionaryCurrentView.set(key, a % 6);
     }
 }
 
 void BM_WriteProgress(benchmark::State& state) {
     fillLargeState();
-    for (auto _ : state) benchmark::DoNotOptimize(SaveSerializer::write(GameData::currentSaveGameData()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SaveSerializer::write(GameData::currentSaveGameData()));
 }
 BENCHMARK(BM_WriteProgress)->Unit(benchmark::kMicrosecond);
 
@@ -60,7 +66,8 @@ BENCHMARK(BM_ReadProgress)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteViewAds(benchmark::State& state) {
     fillLargeState();
-    for (auto _ : state) benchmark::DoNotOptimize(SaveSerializer::write(GameData::currentSaveDataViewAds()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SaveSerializer::write(GameData::currentSaveDataViewAds()));
 }
 BENCHMARK(BM_WriteViewAds)->Unit(benchmark::kMicrosecond);
 
@@ -72,7 +79,7 @@ void BM_ReadViewAds(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadViewAds)->Unit(benchmark::kMicrosecond);
 
-// The whole save as the game does it: record, bytes, temporary file, sync, rename.
+// Saves as the game makes them, on a real directory.
 class OnDisk {
 public:
     OnDisk() {
@@ -91,9 +98,21 @@ private:
     std::filesystem::path dir_;
 };
 
-void BM_SaveGameToDisk(benchmark::State& state) {
+// The main thread's part: record, bytes, handed to the writer.
+void BM_SaveGame(benchmark::State& state) {
     OnDisk disk;
     for (auto _ : state) GameData::_SaveGame();
+    GameData::flushSaves();
+}
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
+
+// The whole save: the above, then the writer's temporary file, sync and rename.
+void BM_SaveGameToDisk(benchmark::State& state) {
+    OnDisk disk;
+    for (auto _ : state) {
+        GameData::_SaveGame();
+        GameData::flushSaves();
+    }
 }
 BENCHMARK(BM_SaveGameToDisk)->Unit(benchmark::kMicrosecond);
 
@@ -106,7 +125,10 @@ BENCHMARK(BM_LoadGameFromDisk)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveDataViewAdsToDisk(benchmark::State& state) {
     OnDisk disk;
-    for (auto _ : state) GameData::_SaveDataViewAds();
+    for (auto _ : state) {
+        GameData::_SaveDataViewAds();
+        GameData::flushSaves();
+    }
 }
 BENCHMARK(BM_SaveDataViewAdsToDisk)->Unit(benchmark::kMicrosecond);
 

@@ -42,10 +42,10 @@ public:
         double now = engine().time().unscaledTime();
         auto* r = engine().service<eng::Renderer>();
         // Figures exist once a frame has been drawn.
-        if (now < nextStats_ || !r || r->stats().drawCalls == 0) return;
+        if (now < nextStats_ || !r || r->stats().batches == 0) return;
         nextStats_ = now + 1.0;
         if (auto* t = stats.get())
-            t->setText(std::to_string(r->stats().drawCalls) + " draw calls, " +
+            t->setText(std::to_string(r->stats().batches) + " batches, " +
                        std::to_string(r->stats().quads) + " quads");
     }
 

@@ -1,5 +1,6 @@
 #include "app/Options.hpp"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,9 +22,14 @@ void Options::printHelp() {
         "source tree's)\n"
         "  --check-content     read and check every file the game loads, print each error, exit 1 "
         "if any\n"
-        "  --level N           start level N (from 0) through the menu, live about 3.3 s in\n"
+        "  --level N           start level N (from 0) through the menu's play button, locked or "
+        "not;\n"
+        "                      live about 3.3 s in (after the slides on level 0's first start)\n"
+        "  --no-tutorial       with --level: hand the level over without its first-play slides\n"
+        "  --language CODE     the texts' language for this run (EN, RU); default: the system's\n"
         "  --scene N           open scene N (0 menu, 1 results) right after the launch, for a "
         "look\n"
+        "  --size WxH          the window's size, or the picture's headless (default 1280x720)\n"
         "  --input FILE        play a script of timed input events (JSON)\n"
         "  --report FILE       write the game's state as JSON when the run ends\n"
         "  --demo              show the engine's toolkit demo scene instead of the game\n"
@@ -97,6 +103,18 @@ Options::Outcome Options::parse(int argc, char** argv, Options& o, std::string& 
                 return Outcome::Error;
             }
             o.level = static_cast<int>(n);
+        } else if (a == "--no-tutorial") {
+            o.noTutorial = true;
+        } else if (a == "--language") {
+            const char* v = value("--language");
+            if (!v) return Outcome::Error;
+            o.language = v;
+            for (char& ch : o.language)
+                ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            if (o.language.empty()) {
+                error = "--language wants a language code such as EN or RU";
+                return Outcome::Error;
+            }
         } else if (a == "--scene") {
             const char* v = value("--scene");
             if (!v) return Outcome::Error;
@@ -107,6 +125,19 @@ Options::Outcome Options::parse(int argc, char** argv, Options& o, std::string& 
                 return Outcome::Error;
             }
             o.scene = static_cast<int>(n);
+        } else if (a == "--size") {
+            const char* v = value("--size");
+            if (!v) return Outcome::Error;
+            int w = 0, h = 0;
+            char rest = 0;
+            if (std::sscanf(v, "%dx%d%c", &w, &h, &rest) != 2 || w < 320 || h < 240 || w > 8192 ||
+                h > 8192) {
+                error = std::string("--size wants WIDTHxHEIGHT from 320x240 to 8192x8192, not '") +
+                        v + "'";
+                return Outcome::Error;
+            }
+            o.width = w;
+            o.height = h;
         } else if (a == "--input") {
             const char* v = value("--input");
             if (!v) return Outcome::Error;

@@ -16,8 +16,11 @@ struct Options {
         contentDir;  // resolved: --content-dir, else $VASTYN_CONTENT_DIR, else the source tree's
     bool checkContent = false;
     bool demo = false;
-    int level = -1;  // --level N: level N, started through the menu
-    int scene = -1;  // --scene N: open build index N after the menu's launch (development)
+    int level = -1;           // --level N: level N, started through the menu's play button
+    bool noTutorial = false;  // --no-tutorial: --level N hands over without the slides
+    std::string language;     // --language CODE, upper case; empty: the system's
+    int scene = -1;           // --scene N: open build index N after the menu's launch (development)
+    int width = 1280, height = 720;  // --size WxH: the window, or the headless picture
     std::string inputScript;
     std::string reportFile;
 

@@ -7,13 +7,18 @@
 
 #include "app/DemoScene.hpp"
 #include "app/Options.hpp"
+#include "core/CameraTuning.hpp"
 #include "core/GameData.hpp"
+#include "core/ProgressReport.hpp"
+#include "core/TutorialReport.hpp"
 #include "devtools/InputScript.hpp"
 #include "devtools/InputScriptPlayer.hpp"
 #include "devtools/StateReport.hpp"
 #include "hero/HeroActionsReport.hpp"
 #include "hero/HeroAnimationReport.hpp"
 #include "hero/HeroReport.hpp"
+#include "menu/MenuReport.hpp"
+#include "hud/HudReport.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/FramePacer.hpp"
 #include "platform/input/Input.hpp"
@@ -22,6 +27,7 @@
 #include "scenes/ContentCheck.hpp"
 #include "scenes/GameScenes.hpp"
 #include "weapons/WeaponsReport.hpp"
+#include "platform/storage/AsyncStorage.hpp"
 
 namespace {
 
@@ -47,7 +53,17 @@ int checkContent(const app::Options& opt) {
     return report.errors.empty() ? 0 : 1;
 }
 
+int runGame(const app::Options& opt);
+
+// Whatever way the run ends (a crash included), the saves it made are on disk when it does.
 int run(const app::Options& opt) {
+    struct FlushAtEnd {
+        ~FlushAtEnd() { vastyn::GameData::flushSaves(); }
+    } flushAtEnd;
+    return runGame(opt);
+}
+
+int runGame(const app::Options& opt) {
     eng::EngineConfig cfg;
     cfg.seed = opt.seed;
     cfg.headless = opt.headless;
@@ -55,10 +71,13 @@ int run(const app::Options& opt) {
 
     eng::PlatformConfig pc;
     pc.headless = opt.headless;
+    pc.width = opt.width;
+    pc.height = opt.height;
     pc.assetDir = opt.assetDir;
     pc.stringsDir = std::filesystem::path(opt.contentDir) / "strings";
     pc.storage = true;
     pc.dataDir = opt.dataDir;
+    pc.language = opt.language;
     // Installed before the platform, so each entry lands in the frame it is due.
     if (!opt.inputScript.empty()) {
         std::string err;
@@ -70,12 +89,18 @@ int run(const app::Options& opt) {
         vastyn::InputScriptPlayer::install(engine, std::move(*script));
     }
     eng::PlatformStack platform(engine, pc);
+    // After SDL is up, so that where it turns Ctrl-C into a clean quit, it still does.
+    eng::AsyncStorage::installCrashFlush();
     vastyn::StateReport report;
     report.addSection("hero", vastyn::heroReport);
     report.addSection("heroActions", vastyn::heroActionsReport);
     report.addSection("weapons", vastyn::weaponsReport);
     report.addSection("animation", vastyn::heroAnimationReport);
     report.addSection("shooting", vastyn::shootingReport);
+    report.addSection("menu", vastyn::menuReport);
+    report.addSection("tutorial", vastyn::tutorialReport);
+    report.addSection("progress", vastyn::progressReport);
+    report.addSection("controls", vastyn::hudReport);
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 
@@ -90,7 +115,7 @@ int run(const app::Options& opt) {
         // The menu's launch makes the persistent objects the other scenes read.
         if (opt.scene > 0) engine.loadSceneNow(opt.scene);
         std::string why;
-        if (opt.level >= 0 && !vastyn::startLevel(engine, opt.level, why)) {
+        if (opt.level >= 0 && !vastyn::startLevel(engine, opt.level, why, !opt.noTutorial)) {
             std::fprintf(stderr, "vastyn: %s\n", why.c_str());
             return 2;
         }

@@ -34,9 +34,14 @@ struct FileState {
 };
 
 struct Files {
-    std::optional<eng::Storage> storage;
+    std::unique_ptr<eng::AsyncStorage> storage;
     FileState progress, settings, viewAds;
 };
+
+// The writer reports from its own thread; the lines go to the log from here.
+void reportFailures(eng::AsyncStorage& s) {
+    for (const std::string& line : s.takeFailures()) eng::Log::line(line);
+}
 
 Files& files() {
     static Files f;
@@ -55,7 +60,7 @@ struct Loaded {
 template <class R, class F>
 Loaded<R> load(const char* name, F&& read) {
     Loaded<R> l;
-    eng::Storage& s = GameData::storage();
+    eng::AsyncStorage& s = GameData::storage();
     if (!s.exists(name)) return l;
     auto bytes = s.readAll(name, SaveSerializer::kMaxFileBytes);
     if (!bytes.ok()) {
@@ -99,8 +104,9 @@ bool setAside(const char* name, const std::string& error, FileState& state, cons
     return true;
 }
 
-void save(const char* name, const std::vector<std::uint8_t>& bytes, FileState& state) {
-    eng::Storage& s = GameData::storage();
+void save(const char* name, std::vector<std::uint8_t> bytes, FileState& state) {
+    eng::AsyncStorage& s = GameData::storage();
+    reportFailures(s);
     if (state.asidePending) {
         const std::string aside = std::string(name) + ".corrupt";
         auto moved = s.moveAside(name, aside);
@@ -111,12 +117,11 @@ void save(const char* name, const std::vector<std::uint8_t>& bytes, FileState& s
         }
         state.asidePending = false;
     }
-    auto written = s.writeAtomic(name, bytes);
-    if (!written.ok()) eng::Log::line(written.error);
+    s.write(name, std::move(bytes));
 }
 
 void deleteIfPresent(const char* name) {
-    eng::Storage& s = GameData::storage();
+    eng::AsyncStorage& s = GameData::storage();
     if (!s.exists(name)) return;
     auto removed = s.remove(name);
     if (!removed.ok()) eng::Log::line(removed.error);
@@ -160,20 +165,34 @@ float volume(float v) { return std::isnan(v) ? 1.0f : std::clamp(v, 0.0f, 1.0f);
 
 // --- storage -------------------------------------------------------------------------------
 
-void GameData::useStorage(eng::Storage storage) { files().storage = std::move(storage); }
+void GameData::useStorage(eng::Storage storage) {
+    auto& f = files();
+    if (f.storage) {
+        f.storage->flush();
+        reportFailures(*f.storage);
+    }
+    f.storage = std::make_unique<eng::AsyncStorage>(std::move(storage));
+}
 
-eng::Storage& GameData::storage() {
+eng::AsyncStorage& GameData::storage() {
     auto& f = files();
     if (!f.storage) {
         auto opened = eng::Storage::open();
         if (opened.storage) {
-            f.storage = std::move(opened.storage);
+            f.storage = std::make_unique<eng::AsyncStorage>(std::move(*opened.storage));
         } else {
             eng::Log::line(opened.error + "; keeping the save files in the current directory");
-            f.storage.emplace(".");
+            f.storage = std::make_unique<eng::AsyncStorage>(eng::Storage("."));
         }
     }
     return *f.storage;
+}
+
+void GameData::flushSaves() {
+    auto& f = files();
+    if (!f.storage) return;
+    f.storage->flush();
+    reportFailures(*f.storage);
 }
 
 void GameData::resetState() {
@@ -186,6 +205,7 @@ void GameData::resetState() {
     volumeGeneral = volumeMusic = 0.0f;
     dictionaryLastSaveTime = {};
     dictionaryCurrentView = {};
+    flushSaves();
     files() = Files{};
 }
 

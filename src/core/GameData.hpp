@@ -9,6 +9,7 @@
 
 #include "core/Dictionary.hpp"
 #include "core/List.hpp"
+#include "platform/storage/AsyncStorage.hpp"
 #include "platform/storage/Storage.hpp"
 
 namespace vastyn {
@@ -121,9 +122,14 @@ public:
 
     // Where the files live. Until set, the first file operation opens the
     // default data directory (Storage::open: $VASTYN_DATA_DIR or the platform's).
+    // Saves are serialised here and written by a thread of their own
+    // (AsyncStorage); reads see them at once.
     static void useStorage(eng::Storage storage);
     static void useDataDirectory(const std::filesystem::path& dir) { useStorage(eng::Storage(dir)); }
-    static eng::Storage& storage();
+    static eng::AsyncStorage& storage();
+    // Waits until every save is on disk and logs any write that failed
+    // (quitting, a scene change).
+    static void flushSaves();
 
     // Back to the state at process start (all zero, empty, nothing loaded) and
     // back to the default data directory. For tests.

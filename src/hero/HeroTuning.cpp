@@ -127,7 +127,9 @@ HeroTuning HeroTuning::parse(const std::string& text, const std::string& file,
                 {{"movementStickRange",
                   number(c.movementStickRange, 0, 10, "a length in units, above 0 and at most 10")},
                  {"attackStickRange",
-                  number(c.attackStickRange, 0, 10, "a length in units, above 0 and at most 10")}},
+                  number(c.attackStickRange, 0, 10, "a length in units, above 0 and at most 10")},
+                 {"touchControlsFade",
+                  number(c.touchControlsFade, 0, 5, "a time in seconds, above 0 and at most 5")}},
                 errors);
     Animation& a = t.animation;
     const std::string seconds = "a duration in seconds, above 0 and at most 10";

@@ -89,6 +89,17 @@ bool free(const std::vector<Span>& taken, float l, float r) {
     return std::none_of(taken.begin(), taken.end(), [&](const Span& s) { return s.hits(l, r); });
 }
 
+// The entrance in the doorway under a wall, if any: a door (not a hatch) at
+// the wall's foot whose lintel the wall is.
+const HouseMap::Door* doorUnder(const HouseMap& map, const HouseMap::Solid& wall) {
+    for (const auto& d : map.doors)
+        if (!d.fall && wall.rect.left - 0.05f <= d.position.x &&
+            d.position.x <= wall.rect.right + 0.05f && wall.rect.bottom > d.position.y &&
+            wall.rect.bottom < d.position.y + 4.5f)
+            return &d;
+    return nullptr;
+}
+
 // What stands on storey n and must stay clear of windows and props, widened by `pad`.
 std::vector<Span> takenOn(const HouseMap& map, int n, float pad) {
     std::vector<Span> out;
@@ -240,11 +251,19 @@ void HouseArt::dress(eng::Engine& engine, eng::GameObject& layoutRoot, const Hou
     }
 
     // Walls, brick outside and plaster in: the art's outside faces left, so walls
-    // on the right half are mirrored. The roof over the house itself, with its ends.
+    // on the right half are mirrored. Only the house's own: the map's edges out
+    // in the yard stop walkers but show nothing. A wall over a doorway comes
+    // down onto the door, so no sky shows between them. The roof over the
+    // house itself, with its ends.
     eng::SpritePtr wall = paint.sprite("house_wall");
+    eng::SpritePtr door = paint.sprite("house_door");
     for (const auto& s : map.solids) {
         if (!s.wall || &s == roof) continue;
-        paint.column(structure, wall, s.rect.centerX(), s.rect.bottom, s.rect.top, s.rect.width(),
+        if (s.rect.right <= outerL + 0.05f || s.rect.left >= outerR - 0.05f) continue;
+        float bottom = s.rect.bottom;
+        if (const HouseMap::Door* d = doorUnder(map, s); d && door)
+            bottom = std::min(bottom, d->position.y + door->size().y);
+        paint.column(structure, wall, s.rect.centerX(), bottom, s.rect.top, s.rect.width(),
                      kOrderWall, s.rect.centerX() > map.width / 2);
     }
     const float roofY = roof ? roof->rect.bottom : topLine;
@@ -285,7 +304,6 @@ void HouseArt::dress(eng::Engine& engine, eng::GameObject& layoutRoot, const Hou
 
     // Doors: an entrance under a wall fills its doorway; a hatch lies flat in the
     // ceiling above the floor it drops onto.
-    eng::SpritePtr door = paint.sprite("house_door");
     for (const auto& d : map.doors) {
         eng::GameObject* o =
             layoutRoot.find("Doors/" + (d.name.empty() ? "Door" + std::to_string(d.id) : d.name));
@@ -301,9 +319,7 @@ void HouseArt::dress(eng::Engine& engine, eng::GameObject& layoutRoot, const Hou
         }
         float x = d.position.x;
         for (const auto& s : map.solids)
-            if (s.wall && s.rect.left - 0.05f <= x && x <= s.rect.right + 0.05f &&
-                s.rect.bottom > d.position.y && s.rect.bottom < d.position.y + 4.5f)
-                x = s.rect.centerX();
+            if (s.wall && doorUnder(map, s) == &d) x = s.rect.centerX();
         paint.place(picture, door, {x, d.position.y}, {1, 1}, kOrderDoor);
     }
 

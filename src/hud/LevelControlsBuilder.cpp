@@ -5,9 +5,11 @@
 #include "hud/DesktopControls.hpp"
 #include "hud/JoystickAttack.hpp"
 #include "hud/JoystickMovement.hpp"
+#include "hud/TouchControlsVisibility.hpp"
 #include "hud/UIAttackPanelController.hpp"
 #include "hud/UIMovementPanelController.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 
@@ -132,6 +134,14 @@ LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel,
     auto& mouse = desktop.addComponent<DesktopAim>();
     mouse.joystickAttack = out.attack;
     mouse.movementPanel = move.panel;
+    // The sticks' pictures and the buttons fade for keys, mouse and
+    // controller; their touch areas and the stairs indicator stay.
+    out.visibility = &desktop.addComponent<TouchControlsVisibility>();
+    out.visibility->fadeSeconds = tuning.touchControlsFade;
+    for (eng::GameObject* o :
+         {&move.base->gameObject(), &move.knob->gameObject(), &aim.base->gameObject(),
+          &aim.knob->gameObject(), &action, &somersault, &reload, &next, &medKit})
+        out.visibility->groups.emplace_back(&o->addComponent<eng::CanvasGroup>());
 
     for (eng::GameObject* o : {move.panel, aim.panel, &action, &somersault, &desktop})
         o->setActive(true);
@@ -144,15 +154,6 @@ LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel,
 LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel,
                             const ControlsTuning& tuning) {
     return buildControls(engine, canvasPanel, tuning, HudArt::load(engine));
-}
-
-const char* desktopBindingsText() {
-    return "Keyboard and mouse: A/D or Left/Right run, W/S or Up/Down choose stairs up or down, "
-           "hold the left mouse button to aim at the pointer and fire, E action, Space somersault, "
-           "Q or Tab next weapon, Z previous weapon, R reload, Escape pause.\n"
-           "Controller: left stick runs and chooses stairs, right stick aims, right trigger fires, "
-           "A action, B somersault, right shoulder next weapon, Y previous weapon, X reload, "
-           "Start pause.";
 }
 
 }  // namespace vastyn

@@ -13,12 +13,14 @@ namespace vastyn {
 class ButtonAction;
 class JoystickAttack;
 class JoystickMovement;
+class TouchControlsVisibility;
 
 struct LevelControls {
     JoystickMovement* movement = nullptr;
     JoystickAttack* attack = nullptr;
     ButtonAction* action = nullptr;
     eng::Button* somersault = nullptr;
+    TouchControlsVisibility* visibility = nullptr;
 };
 
 // Sizes of the level's controls in reference units (1920 x 1080). A 6-inch
@@ -39,14 +41,12 @@ inline constexpr float kStairsIndicator = 84;
 // at the lower right; "ButtonNextWeapon", "ButtonReload" and "ButtonMedKit"
 // in place but inactive until their parts of the game show them. The pause
 // button is the level's own. Keyboard, mouse and controller are wired to them
-// through the input layer (DesktopControls, DesktopAim).
+// through the input layer (DesktopControls, DesktopAim); the sticks and
+// buttons fade out while the player uses those (TouchControlsVisibility).
 LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel,
                             const ControlsTuning& tuning, const HudArt& art);
 // The same with the art of the Assets service (none without it).
 LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel,
                             const ControlsTuning& tuning = {});
-
-// The bindings for a help text (the pause panel, the README).
-const char* desktopBindingsText();
 
 }  // namespace vastyn

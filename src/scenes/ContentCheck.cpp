@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/CameraTuning.hpp"
 #include "hero/HeroTuning.hpp"
 #include "house/HouseContentCheck.hpp"
 #include "house/HouseTuning.hpp"
@@ -51,6 +52,7 @@ void readTuning(Loaded& l, const fs::path& file, const std::string& name) {
     for (std::string& e : shooting)
         if (std::find(l.report.errors.begin(), l.report.errors.end(), e) == l.report.errors.end())
             l.report.errors.push_back(std::move(e));
+    SceneContent::readHeroLevel(l.options.contentDir, l.scenes.heroLevel, l.report.errors);
 }
 
 void readHero(Loaded& l, const fs::path& file, const std::string& name) {

@@ -3,11 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "core/VastynLevel.hpp"
+#include "menu/LevelSelection.hpp"
+#include "menu/MenuPaths.hpp"
+#include "core/SaveFlush.hpp"
 #include "platform/core/Core.hpp"
+#include "scenes/CommandLineLevelStart.hpp"
 #include "scenes/ContentError.hpp"
 #include "scenes/LevelScene.hpp"
 #include "scenes/MenuScene.hpp"
-#include "scenes/MenuStartLevel.hpp"
 #include "scenes/ResultsScene.hpp"
 #include "scenes/SceneSet.hpp"
 #include "scenes/SceneTemplates.hpp"
@@ -33,7 +37,11 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     set->prefData = &SceneTemplates::data(engine, defaultWeaponTemplates(engine, set->weapons));
     set->prefSounds = &SceneTemplates::sounds(engine);
     set->prefLoadScreen = &SceneTemplates::loadScreen(engine);
+    set->prefTutorialImage =
+        &SceneTemplates::tutorialImage(engine, set->content.level.tutorial.picture, *set->assets);
+    VastynLevel::experiencePerLevel = set->content.heroLevel.experiencePerLevel;
 
+    SaveFlush::install(engine);
     engine.registerScene(kMenuScene, "Menu", [set](eng::Engine& e) { MenuScene::build(e, *set); });
     engine.registerScene(kResultsScene, "Results",
                          [set](eng::Engine& e) { ResultsScene::build(e, *set); });
@@ -41,19 +49,23 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
                          [set](eng::Engine& e) { LevelScene::build(e, *set); });
 }
 
-bool startLevel(eng::Engine& engine, int level, std::string& error) {
-    auto* start = engine.findComponent<MenuStartLevel>();
-    if (!start) {
+bool startLevel(eng::Engine& engine, int level, std::string& error, bool tutorial) {
+    auto* selection = engine.componentAt<LevelSelection>(menu::kMainMenu);
+    eng::GameObject* camera = engine.find(menu::kMainCamera);
+    if (!selection || !camera) {
         error = "level " + std::to_string(level) + " cannot start: the menu is not open";
         return false;
     }
-    const int count = static_cast<int>(start->levels.size());
+    const int count = selection->levelCount();
     if (level < 0 || level >= count) {
         error = "there is no level " + std::to_string(level) + "; levels run from 0 to " +
                 std::to_string(count - 1);
         return false;
     }
-    return start->StartWhenShown(level);
+    auto& start = camera->addComponent<CommandLineLevelStart>();
+    start.level = level;
+    start.tutorial = tutorial;
+    return true;
 }
 
 }  // namespace vastyn

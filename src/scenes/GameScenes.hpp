@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "menu/MenuPaths.hpp"
+
 namespace eng {
 class Engine;
 }
@@ -17,7 +19,7 @@ struct GameOptions {
 inline constexpr int kMenuScene = 0;
 inline constexpr int kResultsScene = 1;
 inline constexpr int kLevelScene = 2;
-inline constexpr const char* kLevelSceneName = "_Scene_Game";
+inline constexpr const char* kLevelSceneName = menu::kLevelSceneName;
 
 // Reads the scene data and the houses, makes the templates that live for the
 // whole process (the persistent Data and Sounds, the fader, every level's
@@ -26,9 +28,10 @@ inline constexpr const char* kLevelSceneName = "_Scene_Game";
 // every file and value at fault.
 void registerGameScenes(eng::Engine& engine, const GameOptions& options);
 
-// With the menu open: starts `level` (from 0) through the menu's own start
-// button, once the menu has faded in. False, with `error` saying why, when the
-// menu is not open or there is no such level.
-bool startLevel(eng::Engine& engine, int level, std::string& error);
+// With the menu open: once it has faded in, shows `level` (from 0) on the
+// main page and presses play, locked levels too; without `tutorial` the level
+// is handed over without its first-play slides. False, with `error` saying
+// why, when the menu is not open or there is no such level.
+bool startLevel(eng::Engine& engine, int level, std::string& error, bool tutorial = true);
 
 }  // namespace vastyn

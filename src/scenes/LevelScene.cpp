@@ -7,17 +7,18 @@
 #include "core/LoadLevelsData.hpp"
 #include "core/LoadScreenController.hpp"
 #include "core/MoveCameraUnscaledTime.hpp"
+#include "core/TutorialScreenShots.hpp"
 #include "hero/HeroActionsBuilder.hpp"
 #include "hero/HeroAnimationBuilder.hpp"
 #include "hero/HeroBuilder.hpp"
 #include "hud/JoystickAttack.hpp"
-#include "hud/LevelControlsBuilder.hpp"
 #include "house/ManagerPlatforms.hpp"
 #include "house/ManagerStairs.hpp"
+#include "hud/LevelControlsBuilder.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/FocusScope.hpp"
 #include "platform/ui/RectTransform.hpp"
-#include "platform/ui/Text.hpp"
 #include "scenes/BackKeyToPause.hpp"
 #include "scenes/HeroStartPlatform.hpp"
 #include "scenes/SceneSet.hpp"
@@ -78,6 +79,14 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     game.addComponent<GameManager>();
     game.addComponent<BackKeyToPause>();
     game.addComponent<ListElementsForHitting>();
+    auto& tutorial = game.addComponent<TutorialScreenShots>();
+    tutorial.prefImage = set.prefTutorialImage;
+    tutorial.interval = c.tutorial.interval;
+    for (const SceneContent::Tutorial::Slide& slide : c.tutorial.slides) {
+        tutorial.spritesTutorial.push_back(assets.sprite(slide.sprite));
+        tutorial.captionsTutorial.push_back(slide.caption.empty() ? std::string()
+                                                                  : assets.text(slide.caption));
+    }
 
     engine.createObject("STATIC");
     engine.createObject("DYNAMIC");
@@ -107,15 +116,14 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     ManagerWeapons& weapons = buildWeaponSet(engine, set.weapons, set.shooting);
     if (eng::GameObject* panel = engine.find("Canvases/CanvasPanel"))
         buildControls(engine, *panel, set.heroTuning.controls).attack->managerWeapons = &weapons;
-    // Desktop players look for their keys where the game pauses.
+    // Keys and controllers move through the pause panel while it is open, and
+    // its back (Escape, controller B) resumes. Escape's press of the pause
+    // panel's Play (BackKeyToPause) then finds the panel gone and clicks nothing.
     if (eng::GameObject* pause = engine.find("Canvases/CanvasPause")) {
-        eng::GameObject& help = pause->createChild("Bindings");
-        eng::RectTransform& rt = eng::RectTransform::of(help);
-        rt.setAnchors({0.05f, 0.02f}, {0.95f, 0.2f});
-        rt.setSizeDelta({0, 0});
-        auto& text = help.addComponent<eng::Text>(desktopBindingsText(), 26);
-        text.setWrap(true);
-        text.setColor({0.85f, 0.8f, 0.7f, 1});
+        auto& scope = pause->addComponent<eng::FocusScope>();
+        scope.firstSelected = engine.find("Canvases/CanvasPause/Play");
+        GameManager* manager = game.getComponent<GameManager>();
+        scope.onBack.subscribe(manager, [manager] { manager->ContinueGame(); });
     }
     for (const char* b : {"Canvases/CanvasPanel/Pause", "Canvases/CanvasPause/Play",
                           "Canvases/CanvasPause/Restart", "Canvases/CanvasPause/MainMenu"})

@@ -1,5 +1,6 @@
 #include "scenes/SceneContent.hpp"
 
+#include "core/CameraTuning.hpp"
 #include "scenes/ContentError.hpp"
 #include "scenes/ContentReader.hpp"
 #include "scenes/UiLayout.hpp"
@@ -25,6 +26,7 @@ std::vector<SceneContent::Use> collectAll(const SceneContent& c, Pick pick) {
     collect(c.results.canvas, "scenes/results.json", "", pick, out);
     for (const UiElement& canvas : c.level.canvases)
         collect(canvas, "scenes/level.json", "", pick, out);
+    collect(c.level.tutorial.picture, "scenes/level.json", "tutorial", pick, out);
     return out;
 }
 
@@ -35,17 +37,128 @@ void SceneContent::readMenu(const std::filesystem::path& dir, SceneContent::Menu
     ContentReader r("scenes/menu.json", errors);
     auto doc = r.read(dir / "scenes" / "menu.json");
     if (!doc) return;
-    r.onlyKeys(*doc, {"music", "startSound", "background", "canvas"}, "");
+    r.onlyKeys(*doc, {"music", "sounds", "background", "navigation", "levelPictures", "canvas"},
+               "");
     menu.music = r.string(*doc, "music", "", true);
-    menu.startSound = r.string(*doc, "startSound", "", false);
     menu.background = r.color(*doc, "background", "", menu.background);
+    menu.levelPictureAtlas = r.string(*doc, "levelPictures", "", true, menu.levelPictureAtlas);
+    if (doc->contains("sounds") && r.isObject((*doc)["sounds"], "sounds")) {
+        const Json& s = (*doc)["sounds"];
+        r.onlyKeys(s, {"click", "clickNavigation", "clickSelect", "startLevel"}, "sounds");
+        menu.clipClick = r.string(s, "click", "sounds", true);
+        menu.clipClickNavigation = r.string(s, "clickNavigation", "sounds", true);
+        menu.clipClickSelect = r.string(s, "clickSelect", "sounds", true);
+        menu.clipStartLevel = r.string(s, "startLevel", "sounds", true);
+    } else if (!doc->contains("sounds")) {
+        r.error("", "\"sounds\" is missing");
+    }
     if (!doc->contains("canvas")) {
         r.error("", "\"canvas\" is missing");
         return;
     }
     menu.canvas = UiLayout::parse(r, (*doc)["canvas"], "canvas");
-    UiLayout::require(r, menu.canvas, "Main_Canvas", UiLayout::kCanvas);
-    UiLayout::require(r, menu.canvas, "Main_Canvas/MainMenu/PlayLevel", UiLayout::kButton);
+    const UiElement& c = menu.canvas;
+    if (doc->contains("navigation") && r.isObject((*doc)["navigation"], "navigation")) {
+        const Json& n = (*doc)["navigation"];
+        r.onlyKeys(n, {"spriteSelectMenu", "spriteUnSelectMenu", "pages"}, "navigation");
+        menu.spriteSelectMenu = r.string(n, "spriteSelectMenu", "navigation", true);
+        menu.spriteUnSelectMenu = r.string(n, "spriteUnSelectMenu", "navigation", true);
+        if (!n.contains("pages") || !n["pages"].is_array() || n["pages"].empty()) {
+            r.error("navigation.pages", "must list the pages, the main page first");
+        } else {
+            for (size_t i = 0; i < n["pages"].size(); ++i) {
+                const std::string w = "navigation.pages[" + std::to_string(i) + "]";
+                const Json& p = n["pages"][i];
+                if (!r.isObject(p, w)) continue;
+                r.onlyKeys(p, {"button", "page"}, w);
+                SceneContent::Menu::Page page{r.string(p, "button", w, true),
+                                              r.string(p, "page", w, true)};
+                if (!page.button.empty()) {
+                    UiLayout::require(r, c, page.button, UiLayout::kButton);
+                    UiLayout::require(r, c, page.button + "/Field", UiLayout::kAny);
+                    UiLayout::require(r, c, page.button + "/Icon", UiLayout::kAny);
+                }
+                if (!page.page.empty()) UiLayout::require(r, c, page.page, UiLayout::kAny);
+                menu.pages.push_back(std::move(page));
+            }
+        }
+    } else if (!doc->contains("navigation")) {
+        r.error("", "\"navigation\" is missing");
+    }
+    UiLayout::require(r, c, "Main_Canvas", UiLayout::kCanvas);
+    for (const char* b : {"Main_Canvas/MainMenu/PlayLevel", "Main_Canvas/MainMenu/Settings",
+                          "Main_Canvas/MainMenu/ArrowLeft", "Main_Canvas/MainMenu/ArrowRight",
+                          "Main_Canvas/SettingsPanel/Exit"})
+        UiLayout::require(r, c, b, UiLayout::kButton);
+    UiLayout::require(r, c, "Main_Canvas/MainMenu/Frame/Picture", UiLayout::kAny);
+    UiLayout::require(r, c, "Main_Canvas/MainMenu/Description", UiLayout::kText);
+    for (int k = 0; k < 3; ++k) {
+        const std::string star = "Main_Canvas/MainMenu/Stars/Star" + std::to_string(k);
+        UiLayout::require(r, c, star + "/Star", UiLayout::kAny);
+        UiLayout::require(r, c, star + "/StarField", UiLayout::kAny);
+    }
+    UiLayout::require(r, c, "Main_Canvas/SettingsPanel/MusicSlider", UiLayout::kSlider);
+    UiLayout::require(r, c, "Main_Canvas/SettingsPanel/GeneralSlider", UiLayout::kSlider);
+    for (const char* t : {"Coins", "Details", "Kills", "Headshots", "HeroLevel"})
+        UiLayout::require(r, c, std::string("Main_Canvas/InfoPanel/") + t + "/Value",
+                          UiLayout::kText);
+    UiLayout::require(r, c, "Main_Canvas/InfoPanel/HeroLevel/Bar/Fill", UiLayout::kAny);
+}
+
+namespace {
+
+void readTutorial(ContentReader& r, const Json& t, SceneContent::Tutorial& tutorial) {
+    const std::string w = "tutorial";
+    if (!r.isObject(t, w)) return;
+    r.onlyKeys(t, {"interval", "slides", "picture"}, w);
+    tutorial.interval = r.number(t, "interval", w, tutorial.interval);
+    if (!(tutorial.interval >= 0)) r.error("tutorial.interval", "must be 0 or more seconds");
+    if (t.contains("slides")) {
+        if (!t["slides"].is_array()) {
+            r.error("tutorial.slides", "must be a list");
+        } else {
+            for (size_t i = 0; i < t["slides"].size(); ++i) {
+                const std::string at = "tutorial.slides[" + std::to_string(i) + "]";
+                const Json& s = t["slides"][i];
+                if (!r.isObject(s, at)) continue;
+                r.onlyKeys(s, {"sprite", "caption"}, at);
+                tutorial.slides.push_back(
+                    {r.string(s, "sprite", at, true), r.string(s, "caption", at, false)});
+            }
+        }
+    }
+    if (!t.contains("picture")) {
+        r.error(w, "\"picture\" is missing");
+        return;
+    }
+    tutorial.picture = UiLayout::parse(r, t["picture"], "tutorial.picture");
+    if (!tutorial.picture.image) r.error("tutorial.picture", "must have an image");
+    const UiElement* caption = tutorial.picture.find("Caption");
+    if (!caption || !caption->text)
+        r.error("tutorial.picture", "needs a text child \"Caption\" for the slides' words");
+}
+
+}  // namespace
+
+void SceneContent::readHeroLevel(const std::filesystem::path& dir, HeroLevel& heroLevel,
+                                 std::vector<std::string>& errors) {
+    ContentReader r("tuning.json", errors);
+    auto doc = r.read(dir / "tuning.json");
+    if (!doc) return;
+    if (!doc->contains("vastynLevel")) {
+        r.error("", "\"vastynLevel\" is missing");
+        return;
+    }
+    const Json& v = (*doc)["vastynLevel"];
+    if (!r.isObject(v, "vastynLevel")) return;
+    r.onlyKeys(v, {"experiencePerLevel"}, "vastynLevel");
+    if (!v.contains("experiencePerLevel")) {
+        r.error("vastynLevel", "\"experiencePerLevel\" is missing");
+        return;
+    }
+    // A scale of 0 would make every level free, and the level-up never end.
+    heroLevel.experiencePerLevel =
+        r.integer(v, "experiencePerLevel", "vastynLevel", heroLevel.experiencePerLevel, 1);
 }
 
 void SceneContent::readResults(const std::filesystem::path& dir, SceneContent::Results& results,
@@ -75,17 +188,13 @@ void SceneContent::readLevel(const std::filesystem::path& dir, SceneContent::Lev
     ContentReader r("scenes/level.json", errors);
     auto doc = r.read(dir / "scenes" / "level.json");
     if (!doc) return;
-    r.onlyKeys(*doc, {"camera", "interfaceSounds", "canvases"}, "");
+    r.onlyKeys(*doc, {"camera", "interfaceSounds", "canvases", "tutorial"}, "");
+    if (doc->contains("tutorial")) readTutorial(r, (*doc)["tutorial"], level.tutorial);
     if (doc->contains("camera") && r.isObject((*doc)["camera"], "camera")) {
         const Json& c = (*doc)["camera"];
         auto& cam = level.camera;
-        r.onlyKeys(c,
-                   {"position", "orthographicSize", "speed", "countPushes", "playerTracking",
-                    "background"},
-                   "camera");
-        cam.position = r.vec3(c, "position", "camera", cam.position);
-        cam.orthographicSize = r.number(c, "orthographicSize", "camera", cam.orthographicSize);
-        if (!(cam.orthographicSize > 0)) r.error("camera.orthographicSize", "must be above 0");
+        // Where it stands from the hero and how much it shows are in tuning.json.
+        r.onlyKeys(c, {"speed", "countPushes", "playerTracking", "background"}, "camera");
         cam.speed = r.number(c, "speed", "camera", cam.speed);
         cam.countPushes = r.integer(c, "countPushes", "camera", cam.countPushes, 0);
         cam.playerTracking = r.boolean(c, "playerTracking", "camera", cam.playerTracking);
@@ -127,18 +236,43 @@ SceneContent SceneContent::load(const std::filesystem::path& contentDir) {
     readMenu(contentDir, content.menu, errors);
     readResults(contentDir, content.results, errors);
     readLevel(contentDir, content.level, errors);
+    readHeroLevel(contentDir, content.heroLevel, errors);
+    const CameraTuning framing =
+        CameraTuning::load(contentDir / "tuning.json", "tuning.json", errors);
+    content.level.camera.position = framing.offset;
+    content.level.camera.orthographicSize = framing.orthographicSize;
     if (!errors.empty()) throw ContentError(std::move(errors));
     return content;
 }
 
 std::vector<SceneContent::Use> SceneContent::textKeys() const {
-    return collectAll(*this,
-                      [](const UiElement& e) { return e.text ? e.text->key : std::string(); });
+    auto out =
+        collectAll(*this, [](const UiElement& e) { return e.text ? e.text->key : std::string(); });
+    for (size_t i = 0; i < level.tutorial.slides.size(); ++i)
+        if (!level.tutorial.slides[i].caption.empty())
+            out.push_back({level.tutorial.slides[i].caption,
+                           "scenes/level.json at tutorial.slides[" + std::to_string(i) + "]"});
+    for (size_t i = 0; i < levels.levels.size(); ++i)
+        out.push_back({"Level" + std::to_string(i), "levels.json, level " + std::to_string(i + 1)});
+    return out;
 }
 
 std::vector<SceneContent::Use> SceneContent::sprites() const {
-    return collectAll(*this,
-                      [](const UiElement& e) { return e.image ? e.image->sprite : std::string(); });
+    auto out = collectAll(
+        *this, [](const UiElement& e) { return e.image ? e.image->sprite : std::string(); });
+    for (size_t i = 0; i < level.tutorial.slides.size(); ++i)
+        out.push_back({level.tutorial.slides[i].sprite,
+                       "scenes/level.json at tutorial.slides[" + std::to_string(i) + "]"});
+    for (const char* which : {"spriteSelectMenu", "spriteUnSelectMenu"}) {
+        const std::string& sprite = std::string(which) == "spriteSelectMenu"
+                                        ? menu.spriteSelectMenu
+                                        : menu.spriteUnSelectMenu;
+        if (!sprite.empty())
+            out.push_back({sprite, std::string("scenes/menu.json at navigation.") + which});
+    }
+    for (const LevelList::Level& l : levels.levels)
+        out.push_back({menu.levelPictureAtlas + "/" + l.picture, "levels.json at " + l.house});
+    return out;
 }
 
 }  // namespace vastyn

@@ -15,10 +15,30 @@ namespace vastyn {
 // content/scenes (menu.json, results.json, level.json).
 struct SceneContent {
     struct Menu {
-        std::string music;       // clip of the menu music
-        std::string startSound;  // clip played by the start button
+        // One page of the navigation row: its button and its page object.
+        // The button holds "Field" (the background marking the selection) and "Icon".
+        struct Page {
+            std::string button, page;
+        };
+        std::string music;  // clip of the menu music
+        // The interface sounds' clips.
+        std::string clipClick, clipClickNavigation, clipClickSelect, clipStartLevel;
         eng::Color background = eng::Color::hex(0x101218);
+        std::string spriteSelectMenu, spriteUnSelectMenu;
+        std::vector<Page> pages;
+        // Under each level's picture name in levels.json: "atlas/" + picture.
+        std::string levelPictureAtlas = "levels";
         UiElement canvas;  // Main_Canvas
+    };
+    // The slides of a level's first play, over its black load screen.
+    struct Tutorial {
+        struct Slide {
+            std::string sprite;   // "atlas/sprite"
+            std::string caption;  // string key
+        };
+        float interval = 2.5f;
+        std::vector<Slide> slides;
+        UiElement picture;  // a full-screen picture with a text child "Caption"
     };
     struct Results {
         eng::Color background = eng::Color::hex(0x101218);
@@ -26,7 +46,8 @@ struct SceneContent {
     };
     struct Level {
         struct Camera {
-            // The authored position is also the offset kept from the hero.
+            // The authored position is also the offset kept from the hero;
+            // it and the size come from tuning.json (CameraTuning).
             eng::Vec3 position{0, 2, -10};
             float orthographicSize = 5;
             float speed = 3;
@@ -37,12 +58,18 @@ struct SceneContent {
         Camera camera;
         std::string clipClick, clipTimer;
         std::vector<UiElement> canvases;  // children of "Canvases"
+        Tutorial tutorial;
+    };
+    // content/tuning.json's "vastynLevel": the hero level's experience scale.
+    struct HeroLevel {
+        int experiencePerLevel = 1000;
     };
 
     LevelList levels;
     Menu menu;
     Results results;
     Level level;
+    HeroLevel heroLevel;
 
     // Throws ContentError listing every problem of every file.
     static SceneContent load(const std::filesystem::path& contentDir);
@@ -55,6 +82,9 @@ struct SceneContent {
                             std::vector<std::string>& errors);
     static void readLevel(const std::filesystem::path& contentDir, Level& level,
                           std::vector<std::string>& errors);
+    // tuning.json's "vastynLevel".
+    static void readHeroLevel(const std::filesystem::path& contentDir, HeroLevel& heroLevel,
+                              std::vector<std::string>& errors);
 
     // What the canvases show from elsewhere: each text key and each sprite with
     // the file and element that asks for it ("scenes/level.json at CanvasPause/Play").

@@ -22,6 +22,8 @@ struct SceneSet {
     eng::Ref<eng::GameObject> prefData;
     eng::Ref<eng::GameObject> prefSounds;
     eng::Ref<eng::GameObject> prefLoadScreen;
+    // The tutorial's picture with its caption.
+    eng::Ref<eng::GameObject> prefTutorialImage;
     HouseTuning houseTuning;
     HeroTuning heroTuning;
     WeaponsContent weapons;

@@ -8,6 +8,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "scenes/UiLayout.hpp"
 
 namespace vastyn {
 
@@ -34,6 +35,15 @@ eng::GameObject& SceneTemplates::loadScreen(eng::Engine& engine) {
     r.setSizeDelta({0, 0});
     t.addComponent<eng::Image>().setColor({0, 0, 0, 1});
     return t;
+}
+
+eng::GameObject& SceneTemplates::tutorialImage(eng::Engine& engine, const UiElement& picture,
+                                               SceneAssets& assets) {
+    eng::GameObject& t = engine.createTemplate("TutorialImage");
+    eng::GameObject& image = UiLayout::build(engine, picture, &t, assets);
+    // The slides give it its sprite and caption; until then it shows nothing.
+    image.setActive(false);
+    return image;
 }
 
 std::vector<LoadLevelsData::LevelData> SceneTemplates::layouts(

@@ -8,8 +8,11 @@
 #include "house/HouseTuning.hpp"
 #include "house/LevelList.hpp"
 #include "platform/core/Core.hpp"
+#include "scenes/UiElement.hpp"
 
 namespace vastyn {
+
+class SceneAssets;
 
 // The templates that outlive every scene.
 class SceneTemplates {
@@ -22,6 +25,10 @@ public:
     static eng::GameObject& sounds(eng::Engine& engine);
     // The fader's full-screen image.
     static eng::GameObject& loadScreen(eng::Engine& engine);
+    // The tutorial's picture as content/scenes/level.json lays it out, inactive
+    // until copied.
+    static eng::GameObject& tutorialImage(eng::Engine& engine, const UiElement& picture,
+                                          SceneAssets& assets);
     // Every level's house; errors name the map and what is wrong.
     static std::vector<LoadLevelsData::LevelData> layouts(eng::Engine& engine,
                                                           const std::filesystem::path& contentDir,

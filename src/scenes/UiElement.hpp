@@ -20,9 +20,14 @@ struct UiElement {
         eng::Vec2 position{}, size{100, 100};
     };
     struct Image {
+        enum class Type { Simple, Sliced, Filled };
         eng::Color color;
         std::string sprite;  // "atlas/sprite", or none for a plain colour
         bool raycastTarget = true;
+        // Sliced keeps a 9-slice sprite's margins; Filled shows fillAmount of
+        // it from the left (a bar).
+        Type type = Type::Simple;
+        float fillAmount = 1;
     };
     struct Text {
         std::string key;    // looked up in the string tables
@@ -30,6 +35,7 @@ struct UiElement {
         int fontSize = 36;
         eng::TextAlign align = eng::TextAlign::MiddleCenter;
         eng::Color color;
+        bool wrap = true;  // off: one line, running past the rect (counters)
     };
     struct Toggle {
         std::string graphic;  // the child shown while on

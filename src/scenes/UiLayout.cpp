@@ -73,10 +73,21 @@ UiElement UiLayout::parse(ContentReader& r, const Json& j, const std::string& wh
         const std::string w = at + ".image";
         UiElement::Image img;
         if (r.isObject(j["image"], w)) {
-            r.onlyKeys(j["image"], {"color", "sprite", "raycastTarget"}, w);
+            r.onlyKeys(j["image"], {"color", "sprite", "raycastTarget", "type", "fillAmount"}, w);
             img.color = r.color(j["image"], "color", w, img.color);
             img.sprite = r.string(j["image"], "sprite", w, false);
             img.raycastTarget = r.boolean(j["image"], "raycastTarget", w, true);
+            const std::string type = r.string(j["image"], "type", w, false, "simple");
+            if (type == "sliced")
+                img.type = UiElement::Image::Type::Sliced;
+            else if (type == "filled")
+                img.type = UiElement::Image::Type::Filled;
+            else if (type != "simple")
+                r.error(ContentReader::join(w, "type"),
+                        "unknown image type \"" + type + "\" (simple, sliced or filled)");
+            img.fillAmount = r.number(j["image"], "fillAmount", w, img.fillAmount);
+            if (img.fillAmount < 0 || img.fillAmount > 1)
+                r.error(ContentReader::join(w, "fillAmount"), "must be from 0 to 1");
         }
         e.image = img;
     }
@@ -85,7 +96,7 @@ UiElement UiLayout::parse(ContentReader& r, const Json& j, const std::string& wh
         UiElement::Text t;
         if (r.isObject(j["text"], w)) {
             const Json& o = j["text"];
-            r.onlyKeys(o, {"key", "value", "fontSize", "align", "color"}, w);
+            r.onlyKeys(o, {"key", "value", "fontSize", "align", "color", "wrap"}, w);
             t.key = r.string(o, "key", w, false);
             t.value = r.string(o, "value", w, false);
             if (!t.key.empty() && !t.value.empty())
@@ -97,6 +108,7 @@ UiElement UiLayout::parse(ContentReader& r, const Json& j, const std::string& wh
             else
                 r.error(ContentReader::join(w, "align"), "unknown alignment \"" + align + "\"");
             t.color = r.color(o, "color", w, t.color);
+            t.wrap = r.boolean(o, "wrap", w, t.wrap);
         }
         e.text = t;
     }
@@ -191,12 +203,21 @@ eng::GameObject& UiLayout::build(eng::Engine& engine, const UiElement& e, eng::G
         auto& img = o.addComponent<eng::Image>(assets.sprite(e.image->sprite));
         img.setColor(e.image->color);
         img.setRaycastTarget(e.image->raycastTarget);
+        using Type = UiElement::Image::Type;
+        if (e.image->type == Type::Sliced) img.setType(eng::Image::Type::Sliced);
+        if (e.image->type == Type::Filled) {
+            img.setType(eng::Image::Type::Filled);
+            img.setFillMethod(eng::Image::FillMethod::Horizontal);
+            img.setFillOrigin(eng::Image::Left);
+            img.setFillAmount(e.image->fillAmount);
+        }
     }
     if (e.text) {
         std::string shown = e.text->key.empty() ? e.text->value : assets.text(e.text->key);
         auto& t = o.addComponent<eng::Text>(shown, e.text->fontSize);
         t.setAlignment(e.text->align);
         t.setColor(e.text->color);
+        t.setWrap(e.text->wrap);
     }
     for (const UiElement& c : e.children) build(engine, c, &o, assets);
     if (e.button) o.addComponent<eng::Button>();

@@ -4,8 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 #include "SaveTestFiles.hpp"
 #include "core/GameData.hpp"
@@ -19,10 +23,10 @@
 namespace {
 
 using namespace savetest;
-using vastyn::GameData;
-using vastyn::SaveSerializer;
 using ::testing::AllOf;
 using ::testing::HasSubstr;
+using vastyn::GameData;
+using vastyn::SaveSerializer;
 
 class GameDataTest : public ::testing::Test {
 protected:
@@ -42,12 +46,21 @@ protected:
         GameData::_LoadDataSettings();
         GameData::_LoadDataViewAds();
     }
-    void put(const std::string& name, const std::vector<std::uint8_t>& bytes) const { writeBytes(dir_ / name, bytes); }
+    void put(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+        writeBytes(dir_ / name, bytes);
+    }
     void putReference(const std::string& set) const {
         for (const char* f : kFiles) put(f, reference(set, f));
     }
-    std::vector<std::uint8_t> file(const std::string& name) const { return readBytes(dir_ / name); }
-    bool has(const std::string& name) const { return fs::exists(dir_ / name); }
+    // What is on disk once the writer has caught up.
+    std::vector<std::uint8_t> file(const std::string& name) const {
+        GameData::flushSaves();
+        return readBytes(dir_ / name);
+    }
+    bool has(const std::string& name) const {
+        GameData::flushSaves();
+        return fs::exists(dir_ / name);
+    }
 
     TempDir dir_;
 };
@@ -56,8 +69,9 @@ TEST_F(GameDataTest, WithNoFileAtAllWritesANewGameAsTheReferenceSerializerDoes) 
     VASTYN_NEEDS_TESTDATA();
     launch();
     EXPECT_EQ(GameData::levelVastyn, 1);
-    EXPECT_EQ(GameData::nextLevel + GameData::countCoins + GameData::countDetails + GameData::experience +
-                  GameData::countKill + GameData::countHeadshot + GameData::countStandartMedKit,
+    EXPECT_EQ(GameData::nextLevel + GameData::countCoins + GameData::countDetails +
+                  GameData::experience + GameData::countKill + GameData::countHeadshot +
+                  GameData::countStandartMedKit,
               0);
     EXPECT_EQ(GameData::levelsInfo.count(), 0);
     EXPECT_EQ(GameData::levelsInfo.capacity(), 120);
@@ -136,8 +150,8 @@ TEST_F(GameDataTest, AProgressFileWithoutTheBonusListLoadsWithAnEmptyOne) {
 TEST_F(GameDataTest, DateTimesKeepWholeSecondsAndFallBackToTheDefault) {
     launch();
     using namespace std::chrono;
-    const eng::UtcTime t = eng::UtcTime{sys_days{year{2024} / 3 / 15}} + hours{9} + minutes{41} + seconds{7} +
-                           milliseconds{873};
+    const eng::UtcTime t = eng::UtcTime{sys_days{year{2024} / 3 / 15}} + hours{9} + minutes{41} +
+                           seconds{7} + milliseconds{873};
     const eng::UtcTime fallback = eng::UtcTime{sys_days{year{2001} / 1 / 1}};
     vastyn::Utils::SetDateTime("offer_coins", t);
     EXPECT_EQ(vastyn::Utils::GetDateTime("offer_coins", fallback), floor<seconds>(t));
@@ -201,8 +215,10 @@ TEST_F(GameDataTest, ResetsDeleteTheirFileAndSayItExactly) {
         {GameData::_ResetGame, "GameData.dat", false, nullptr},
         {GameData::_ResetGameData, "MySaveGameData.dat", true, "Game Data reset complete!"},
         {GameData::_ResetGameData, "MySaveGameData.dat", false, "No save game data to delete."},
-        {GameData::_ResetDataSettings, "MySaveDataSettings.dat", true, "Data Settings reset complete!"},
-        {GameData::_ResetDataSettings, "MySaveDataSettings.dat", false, "No save data settings to delete."},
+        {GameData::_ResetDataSettings, "MySaveDataSettings.dat", true,
+         "Data Settings reset complete!"},
+        {GameData::_ResetDataSettings, "MySaveDataSettings.dat", false,
+         "No save data settings to delete."},
     };
     for (const auto& c : cases) {
         if (c.present) put(c.file, {1});
@@ -224,8 +240,10 @@ TEST_F(GameDataTest, AWriteKilledBeforeItsRenameLeavesTheOldProgressReadable) {
     pid_t pid = fork();
     if (pid == 0) {
         GameData::countCoins = 1;
-        GameData::storage().setWriteHook([](eng::Storage::WriteStage, const fs::path&) { raise(SIGKILL); });
+        GameData::storage().setWriteHook(
+            [](eng::Storage::WriteStage, const fs::path&) { raise(SIGKILL); });
         GameData::_SaveGame();
+        GameData::flushSaves();
         _exit(0);
     }
     int status = 0;
@@ -237,6 +255,63 @@ TEST_F(GameDataTest, AWriteKilledBeforeItsRenameLeavesTheOldProgressReadable) {
     GameData::_LoadGame();
     EXPECT_EQ(GameData::countCoins, 1375);
     EXPECT_EQ(file("GameData.dat"), reference("mid-game", "GameData.dat"));
+}
+
+// Saves are written by a thread of their own; to the game they are made at once.
+TEST_F(GameDataTest, ManySavesEndWithTheLastStateOnDiskAndAReadRightAfterASaveSeesIt) {
+    launch();
+    for (int i = 0; i < 100; ++i) {
+        GameData::countCoins = i;
+        GameData::_SaveGame();
+    }
+    GameData::flushSaves();
+    auto saved = SaveSerializer::readSaveGameData(readBytes(dir_ / "GameData.dat"));
+    ASSERT_TRUE(saved.ok());
+    EXPECT_EQ(saved.record->dataCoins, 99);
+
+    // The writer held inside its write: the next save waits, and a launch reads it.
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = false;
+    std::atomic<bool> held{false};
+    GameData::storage().setWriteHook([&](eng::Storage::WriteStage, const fs::path&) {
+        held = true;
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return open; });
+    });
+    GameData::countCoins = 4321;
+    GameData::_SaveGame();
+    while (!held) std::this_thread::yield();
+    GameData::countCoins = 0;
+    GameData::_LoadGame();
+    EXPECT_EQ(GameData::countCoins, 4321);
+    {
+        std::lock_guard<std::mutex> lock(m);
+        open = true;
+    }
+    cv.notify_all();
+    GameData::storage().setWriteHook(nullptr);
+}
+
+TEST_F(GameDataTest, AWriteThatFailsIsReportedAndTheStateInMemoryStays) {
+    putReference("mid-game");
+    launch();
+    // A folder where the temporary file goes: the write fails, as root too.
+    fs::create_directory(dir_ / "GameData.dat.tmp");
+    GameData::countCoins = 2000;
+    eng::LogCapture log;
+    GameData::_SaveGame();
+    GameData::flushSaves();
+    EXPECT_TRUE(log.contains("cannot write " + (dir_ / "GameData.dat").string()));
+    EXPECT_EQ(readBytes(dir_ / "GameData.dat"), reference("mid-game", "GameData.dat"));
+    launch();  // the menu opens again: what the player has stays
+    EXPECT_EQ(GameData::countCoins, 2000);
+
+    fs::remove(dir_ / "GameData.dat.tmp");
+    GameData::flushSaves();  // tried again
+    auto saved = SaveSerializer::readSaveGameData(readBytes(dir_ / "GameData.dat"));
+    ASSERT_TRUE(saved.ok());
+    EXPECT_EQ(saved.record->dataCoins, 2000);
 }
 
 TEST_F(GameDataTest, ADamagedFileMovesAsideBeforeTheDefaultsAreWritten) {
@@ -369,14 +444,18 @@ TEST_F(GameDataTest, NullsAndBadValuesAreRepairedOnLoad) {
     progress.dataCurrentPassedLevel = -4;
     progress.dataCountStandartMedKit = -1;
     progress.dataCoins = -50;  // kept: nothing indexes with it
-    progress.dataLevelsInfo = GameData::LevelsList::restore({std::make_shared<GameData::LevelsInfo>(), nullptr}, 4, 2);
+    progress.dataLevelsInfo =
+        GameData::LevelsList::restore({std::make_shared<GameData::LevelsInfo>(), nullptr}, 4, 2);
     (*progress.dataLevelsInfo)[0]->countStars = 2;
-    progress.dataDictionaryWeapons = GameData::WeaponsMap::restore(
-        59, 3, {{11, std::make_shared<GameData::WeaponsInfo>()}, {21, nullptr}, {31, std::make_shared<GameData::WeaponsInfo>()}});
+    progress.dataDictionaryWeapons =
+        GameData::WeaponsMap::restore(59, 3,
+                                      {{11, std::make_shared<GameData::WeaponsInfo>()},
+                                       {21, nullptr},
+                                       {31, std::make_shared<GameData::WeaponsInfo>()}});
     progress.dataDictionaryWeapons->at(11)->modules = std::make_shared<std::vector<bool>>(3, true);
     progress.dataDictionaryWeapons->at(31)->buy = true;
-    progress.dataListGameBonus =
-        vastyn::List<std::optional<std::string>>::restore({"FirstBonusMedKit", std::nullopt, "Other"}, 20, 3);
+    progress.dataListGameBonus = vastyn::List<std::optional<std::string>>::restore(
+        {"FirstBonusMedKit", std::nullopt, "Other"}, 20, 3);
     put("GameData.dat", SaveSerializer::write(progress));
 
     GameData::SaveDataSettings settings;
@@ -385,8 +464,9 @@ TEST_F(GameDataTest, NullsAndBadValuesAreRepairedOnLoad) {
     put("MySaveDataSettings.dat", SaveSerializer::write(settings));
 
     GameData::SaveDataViewAds ads;
-    ads.dataDictionaryLastSaveTime = vastyn::Dictionary<std::string, std::optional<std::string>>::restore(
-        7, 2, {{"offer_coins", std::nullopt}, {"offer_details", "2024-03-15 10:02:59Z"}});
+    ads.dataDictionaryLastSaveTime =
+        vastyn::Dictionary<std::string, std::optional<std::string>>::restore(
+            7, 2, {{"offer_coins", std::nullopt}, {"offer_details", "2024-03-15 10:02:59Z"}});
     put("MySaveViewAds.dat", SaveSerializer::write(ads));
 
     launch();
@@ -403,7 +483,8 @@ TEST_F(GameDataTest, NullsAndBadValuesAreRepairedOnLoad) {
     EXPECT_TRUE(GameData::dictionaryWeapons.at(31)->buy);
     ASSERT_TRUE(GameData::dictionaryWeapons.at(31)->modules);
     EXPECT_TRUE(GameData::dictionaryWeapons.at(31)->modules->empty());
-    EXPECT_EQ(GameData::listGameBonus.items(), (std::vector<std::string>{"FirstBonusMedKit", "Other"}));
+    EXPECT_EQ(GameData::listGameBonus.items(),
+              (std::vector<std::string>{"FirstBonusMedKit", "Other"}));
     EXPECT_EQ(GameData::language, "EN");
     EXPECT_EQ(GameData::volumeGeneral, 1.0f);
     EXPECT_EQ(GameData::volumeMusic, 1.0f);

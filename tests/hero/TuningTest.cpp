@@ -9,7 +9,7 @@ const char* kHeroJson = R"({
     "speed": 5, "mass": 1, "legsRadius": 0.4, "contactRadius": 0.5, "contactHeight": 1.3,
     "contactLayer": 17, "weaponPoint": [0.03, 1.75], "laser": [0.55, 0.06]
   },
-  "controls": {"movementStickRange": 1.1, "attackStickRange": 1.1},
+  "controls": {"movementStickRange": 1.1, "attackStickRange": 1.1, "touchControlsFade": 0.4},
   "animation": {
     "spriteLegsIdle": "hero/hero_legs_idle", "spritesLegsRun": "hero/hero_legs_run",
     "durationRun": 0.64, "spriteStaticBody": "hero/hero_body_aim",
@@ -47,6 +47,8 @@ TEST(HeroTuning, EachFaultNamesTheFileAndTheKey) {
          "hero.json: animation.durationRun must be a duration in seconds, above 0 and at most 10"},
         {"\"hero/hero_pit_land\"", "\"hero_pit_land\"",
          "hero.json: animation.spritesEndJumpIntoThePit must be a sprite named \"atlas/sprite\""},
+        {"\"touchControlsFade\": 0.4", "\"touchControlsFade\": 0",
+         "hero.json: controls.touchControlsFade must be a time in seconds, above 0 and at most 5"},
     };
     for (const Case& c : cases) {
         std::string text = kHeroJson;

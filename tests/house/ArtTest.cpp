@@ -143,6 +143,59 @@ TEST_P(DressedHouse, PicturesCoverWhatTheHeroUsesAndCollideWithNothing) {
     }
 }
 
+// Walls show only where the house stands, under its roof: the map's edges out
+// in the yard show nothing, and a wall over a doorway comes down onto the door
+// with no sky between them.
+TEST_P(DressedHouse, WallsStandUnderTheRoofAndMeetTheDoorsBelowThem) {
+    if (!fs::exists(kAssets / "art" / "house.json"))
+        GTEST_SKIP() << "no generated art in " << kAssets;
+    std::vector<std::string> errors;
+    vastyn::HouseTuning tuning =
+        vastyn::HouseTuning::load(kContent / "tuning.json", "tuning.json", errors);
+    HouseMap map =
+        vastyn::HouseMapLoader::load(kContent / "houses" / GetParam(), GetParam(), errors);
+    ASSERT_TRUE(errors.empty());
+    vtest::Harness h;
+    h->setService(std::make_shared<eng::Assets>(kAssets));
+    const GameObject& level =
+        *vastyn::HouseLayoutBuilder::build(h.engine(), map, tuning).prefLevelData;
+
+    float roofL = 1e9f, roofR = -1e9f, roofBottom = 1e9f;
+    for (const GameObject* o : pictures(level, "house_roof")) {
+        Box b = bounds(*o);
+        roofL = std::min(roofL, b.left);
+        roofR = std::max(roofR, b.right);
+        roofBottom = std::min(roofBottom, b.bottom);
+    }
+    const auto walls = pictures(level, "house_wall");
+    ASSERT_FALSE(walls.empty());
+    for (const GameObject* o : walls) {
+        Box b = bounds(*o);
+        EXPECT_TRUE(b.left >= roofL - 0.05f && b.right <= roofR + 0.05f)
+            << GetParam() << ": a wall picture at x " << b.left << " to " << b.right
+            << " stands outside the house (" << roofL << " to " << roofR << ")";
+    }
+    for (const auto& d : map.doors) {
+        if (d.fall) continue;
+        const GameObject* door =
+            level.find("Doors/" + (d.name.empty() ? "Door" + std::to_string(d.id) : d.name));
+        ASSERT_NE(door, nullptr);
+        const Box doorBox = bounds(*pictures(*door).front());
+        const float x = (doorBox.left + doorBox.right) / 2;
+        float low = 1e9f, high = -1e9f;
+        for (const GameObject* o : walls) {
+            Box b = bounds(*o);
+            if (b.left <= x && x <= b.right)
+                low = std::min(low, b.bottom), high = std::max(high, b.top);
+        }
+        if (high < low) continue;  // a door in the yard, under no wall
+        EXPECT_LE(low, doorBox.top + 0.02f)
+            << GetParam() << ": sky between door " << d.id << " and the wall over it";
+        EXPECT_GE(high, roofBottom - 0.02f)
+            << GetParam() << ": the wall over door " << d.id << " stops short of the roof";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, DressedHouse, ::testing::ValuesIn([] {
                              std::vector<std::string> out;
                              for (auto& e : fs::directory_iterator(kContent / "houses"))

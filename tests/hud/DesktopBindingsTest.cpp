@@ -1,6 +1,8 @@
 #include "ControlsFixture.hpp"
 #include "hud/DesktopAim.hpp"
+#include "hud/TouchControlsVisibility.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
 
 namespace htest {
@@ -132,6 +134,63 @@ TEST_F(DesktopBindingsTest, TheMouseAimsFromTheHeroAndFiresWhileHeld) {
     touch(eng::kMousePointerId, Phase::Up, button);
     EXPECT_EQ(somersaults, 1);
     EXPECT_EQ(events.take(), "");
+}
+
+TEST_F(DesktopBindingsTest, TheTouchControlsFadeForKeysMouseAndControllerAndATouchBringsThemBack) {
+    vastyn::TouchControlsVisibility& v = *controls.visibility;
+    using State = vastyn::TouchControlsVisibility::State;
+    EXPECT_EQ(v.state(), State::Shown) << "shown until the player uses anything";
+    ASSERT_EQ(v.groups.size(), 9u);
+    auto alphas = [&] {
+        std::string s;
+        for (auto& g : v.groups) s += std::to_string(static_cast<int>(g->alpha() * 100)) + " ";
+        return s;
+    };
+    struct Device {
+        const char* name;
+        eng::InputDevice device;
+        std::function<void()> use;
+    } devices[] = {
+        {"a key", eng::InputDevice::Keyboard,
+         [&] {
+             key(Key::E, true);
+             key(Key::E, false);
+         }},
+        {"the mouse", eng::InputDevice::Mouse,
+         [&] {
+             touch(eng::kMousePointerId, Phase::Down, kRight);
+             touch(eng::kMousePointerId, Phase::Up, kRight);
+         }},
+        {"a controller's button", eng::InputDevice::Gamepad,
+         [&] {
+             pad(GamepadButton::A, true);
+             pad(GamepadButton::A, false);
+         }},
+        {"a controller's stick", eng::InputDevice::Gamepad,
+         [&] {
+             axis(GamepadAxis::LeftX, 1);
+             axis(GamepadAxis::LeftX, 0);
+         }},
+    };
+    for (const Device& d : devices) {
+        SCOPED_TRACE(d.name);
+        d.use();
+        EXPECT_EQ(input->lastDevice(), d.device);
+        EXPECT_EQ(v.state(), State::Fading);
+        h.seconds(v.fadeSeconds);
+        EXPECT_EQ(v.state(), State::Hidden);
+        EXPECT_EQ(alphas(), "0 0 0 0 0 0 0 0 0 ");
+        const int before = actions;
+        key(Key::E, true);
+        key(Key::E, false);
+        EXPECT_EQ(actions, before + 1) << "a faded button still works";
+
+        finger(0, Phase::Down, kLeft);
+        h.frame();
+        EXPECT_EQ(v.state(), State::Shown) << "a touch shows them at once";
+        EXPECT_EQ(alphas(), "100 100 100 100 100 100 100 100 100 ");
+        touch(0, Phase::Up, kLeft);
+    }
 }
 
 }  // namespace

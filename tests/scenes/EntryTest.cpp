@@ -80,9 +80,16 @@ TEST_F(BrokenContent, ErrorsNameTheFileThePlaceAndTheValue) {
          "scenes/level.json: camera.speed: must be a number, not \"fast\""},
         {"scenes/level.json", "\"name\": \"Restart\"", "\"name\": \"Again\"",
          "scenes/level.json: the scene needs an element \"Canvases/CanvasPause/Restart\""},
-        {"scenes/menu.json", "\"color\": \"#8c2f28\"", "\"colour\": \"#8c2f28\"",
-         "scenes/menu.json: canvas \"Main_Canvas\" \"MainMenu\" \"PlayLevel\".image: unknown key "
-         "\"colour\""},
+        {"scenes/menu.json", "\"fillAmount\": 0", "\"fill\": 0",
+         "scenes/menu.json: canvas \"Main_Canvas\" \"InfoPanel\" \"HeroLevel\" \"Bar\" "
+         "\"Fill\".image: "
+         "unknown key \"fill\""},
+        {"scenes/menu.json", "\"name\": \"ArrowLeft\"", "\"name\": \"Left\"",
+         "scenes/menu.json: the scene needs an element \"Main_Canvas/MainMenu/ArrowLeft\""},
+        {"scenes/level.json", "\"interval\": 2.5", "\"interval\": -1",
+         "scenes/level.json: tutorial.interval: must be 0 or more seconds"},
+        {"tuning.json", "\"experiencePerLevel\": 1000", "\"experiencePerLevel\": 0",
+         "tuning.json: vastynLevel.experiencePerLevel: must be a whole number of at least 1"},
         {"scenes/results.json", "\"color\": \"#e8c547\"", "\"color\": \"gold\"",
          "scenes/results.json: canvas \"MainCanvas\" \"Victory\".text.color: must be a colour"},
         {"scenes/menu.json", "\"music\": \"music_menu\",", "",

@@ -1,7 +1,7 @@
 #include "GameFixture.hpp"
 #include "core/GameData.hpp"
 #include "house/LevelList.hpp"
-#include "scenes/MenuStartLevel.hpp"
+#include "menu/PlayLevel.hpp"
 #include "scenes/ResultsSummary.hpp"
 
 namespace vtest {
@@ -58,9 +58,12 @@ TEST_F(GameTest, TheStartButtonHandsTheLevelOverFadesAndLoadsOnce) {
     const auto& first = levels.levels.at(0);
 
     end().numberLevel = 5;
-    data().tutorial = true;
+    data().tutorial = false;
     h.seconds(1.1);
+    int events = 0;
+    e().findComponent<vastyn::PlayLevel>()->eventPlayLevel.subscribe([&] { ++events; });
     tap("Main_Canvas/MainMenu/PlayLevel");
+    EXPECT_EQ(events, 1);
     EXPECT_EQ(end().numberLevel, 0);
     EXPECT_EQ(end().goalHeadshots, first.goalHeadshots);
     EXPECT_EQ(end().goalTime, static_cast<float>(first.goalTime));
@@ -71,17 +74,19 @@ TEST_F(GameTest, TheStartButtonHandsTheLevelOverFadesAndLoadsOnce) {
     EXPECT_EQ(end().coefRewardCoinsOfHeadshots, 1.0f);
     ASSERT_TRUE(data().clipMusic);
     EXPECT_EQ(data().clipMusic->name(), first.music);
-    EXPECT_FALSE(data().tutorial);
+    EXPECT_TRUE(data().tutorial) << "level 1's first start runs its slides";
     EXPECT_EQ(plays(sound(), "level_start"), 1);
 
     // A second press while the menu fades out (a second finger, a key) changes nothing.
     h.seconds(0.3);
     auto alpha = [&] { return at("Main_Canvas/LoadScreen").getComponent<eng::Image>()->color().a; };
     const float alphaBefore = alpha();
-    e().findComponent<vastyn::MenuStartLevel>()->PlaySelectLevel();
+    e().findComponent<vastyn::PlayLevel>()->PlaySelectLevel();
     h.frame();
     EXPECT_GE(alpha(), alphaBefore) << "the fade in goes on";
     EXPECT_EQ(plays(sound(), "level_start"), 1);
+    EXPECT_EQ(events, 1) << "the tutorial flag would be lost to a second event";
+    EXPECT_TRUE(data().tutorial);
 
     // The music fades over 0.8 s, stops, and keeps its volume for the level.
     h.seconds(0.6);
@@ -107,7 +112,7 @@ TEST_F(GameTest, TheMenuFaderBlocksTouchesUntilItsFadeEndsAndHoldsAtTimeScaleZer
     EXPECT_EQ(alpha(), 1.0f);
     EXPECT_TRUE(fader.activeSelf());
     tap("Main_Canvas/MainMenu/PlayLevel");
-    EXPECT_FALSE(e().findComponent<vastyn::MenuStartLevel>()->starting())
+    EXPECT_FALSE(e().findComponent<vastyn::PlayLevel>()->starting())
         << "the black screen takes the touch";
 
     h.setTimeScale(1);
@@ -118,7 +123,7 @@ TEST_F(GameTest, TheMenuFaderBlocksTouchesUntilItsFadeEndsAndHoldsAtTimeScaleZer
     EXPECT_FALSE(fader.activeSelf());
     EXPECT_EQ(alpha(), 0.0f);
     tap("Main_Canvas/MainMenu/PlayLevel");
-    EXPECT_TRUE(e().findComponent<vastyn::MenuStartLevel>()->starting());
+    EXPECT_TRUE(e().findComponent<vastyn::PlayLevel>()->starting());
     EXPECT_TRUE(fader.activeSelf()) << "the fade in shows the fader again";
     h.seconds(1.05);
     EXPECT_EQ(alpha(), 1.0f);

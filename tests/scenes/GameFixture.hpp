@@ -18,6 +18,7 @@
 #include "platform/audio/RecordingBackend.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/RenderWorld.hpp"
+#include "platform/ui/FocusNavigator.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "scenes/GameScenes.hpp"
@@ -61,9 +62,11 @@ public:
         // An empty asset folder: every clip is a silent stand-in of its name.
         audio = &e.setService(std::make_shared<eng::AudioSystem>(e, assets.path(), false));
         ui = &e.setService(std::make_shared<eng::UiSystem>(e));
+        focus = &e.setService(std::make_shared<eng::FocusNavigator>(e));
         e.addSystem(input);
         e.addSystem(audio);
         e.addSystem(ui);
+        e.addSystem(focus);
     }
     ~Stack() { vastyn::GameData::resetState(); }
 
@@ -71,6 +74,7 @@ public:
     eng::Input* input = nullptr;
     eng::AudioSystem* audio = nullptr;
     eng::UiSystem* ui = nullptr;
+    eng::FocusNavigator* focus = nullptr;
 };
 
 // The whole game's scenes from the real content, the menu open.
@@ -116,11 +120,17 @@ protected:
         h.frame();
     }
 
-    // From the open menu into level 0 as a player would: wait for the menu
-    // to fade in, tap the start button, wait for the level to load.
-    void enterLevel() {
+    // Waits until the menu's opening fade has ended and its buttons take touches.
+    void waitForMenu() {
         ASSERT_TRUE(h.runUntil(
             [&] { return !e().find("Main_Canvas/LoadScreen")->activeInHierarchy(); }, 200));
+    }
+    // From the open menu into level 0 as a player would: wait for the menu
+    // to fade in, tap the play button, wait for the level to load. Level 0's
+    // first-play slides are left out unless asked for.
+    void enterLevel(bool tutorial = false) {
+        waitForMenu();
+        if (!tutorial) vastyn::GameData::levelsInfo[0]->isFirstGame = false;
         tap("Main_Canvas/MainMenu/PlayLevel");
         ASSERT_TRUE(h.runUntil([&] { return scene() == vastyn::kLevelScene; }, 200));
     }

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "GameFixture.hpp"
 #include "core/GameSettingsController.hpp"
@@ -11,6 +13,7 @@
 #include "house/ManagerPlatforms.hpp"
 #include "house/StartPlayerPlatform.hpp"
 #include "hud/InterfaceController.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Toggle.hpp"
@@ -23,7 +26,9 @@ using vastyn::kLevelScene;
 using vastyn::kMenuScene;
 using vastyn::kResultsScene;
 
+// The settings file, once the save writer has caught up.
 std::filesystem::path settingsFile(Stack& s) {
+    vastyn::GameData::flushSaves();
     return s.data.path() / vastyn::GameData::kSettingsFile;
 }
 
@@ -80,22 +85,18 @@ TEST_F(GameTest, GameManagerIsCreatedBeforeEveryOtherLevelComponent) {
 }
 
 TEST_F(GameTest, TheRunStartsFourAndAHalfSecondsAfterTheFirstFrameWithTheLevelMusic) {
-    for (bool tutorial : {false, true}) {
-        SCOPED_TRACE(tutorial ? "tutorial asked for, none in the level yet" : "no tutorial");
-        data().tutorial = tutorial;
-        data().clipMusic = std::make_shared<eng::AudioClip>("music_level_b", 0.0);
-        h->loadSceneNow(kLevelScene);
-        auto raisedAt = std::make_shared<std::vector<double>>();
-        game().eventStartGame.subscribe(
-            [this, raisedAt] { raisedAt->push_back(e().time().time()); });
-        h.frame();
-        const double first = e().time().time();
-        h.seconds(6);
-        ASSERT_EQ(raisedAt->size(), 1u);
-        EXPECT_NEAR(raisedAt->front() - first, 4.5, h.frameDelta() + 1e-6);
-        EXPECT_EQ(sounds().audioSourceMusic()->clip()->name(), "music_level_b");
-        EXPECT_TRUE(sounds().audioSourceMusic()->isPlaying());
-    }
+    data().tutorial = false;
+    data().clipMusic = std::make_shared<eng::AudioClip>("music_level_b", 0.0);
+    h->loadSceneNow(kLevelScene);
+    auto raisedAt = std::make_shared<std::vector<double>>();
+    game().eventStartGame.subscribe([this, raisedAt] { raisedAt->push_back(e().time().time()); });
+    h.frame();
+    const double first = e().time().time();
+    h.seconds(6);
+    ASSERT_EQ(raisedAt->size(), 1u);
+    EXPECT_NEAR(raisedAt->front() - first, 4.5, h.frameDelta() + 1e-6);
+    EXPECT_EQ(sounds().audioSourceMusic()->clip()->name(), "music_level_b");
+    EXPECT_TRUE(sounds().audioSourceMusic()->isPlaying());
 }
 
 TEST_F(GameTest, PauseAndResumeByFingerAndByTheBackKeyWriteTheSettings) {
@@ -123,6 +124,48 @@ TEST_F(GameTest, PauseAndResumeByFingerAndByTheBackKeyWriteTheSettings) {
         EXPECT_TRUE(std::filesystem::exists(settingsFile(stack)))
             << "written though no slider moved";
     }
+}
+
+TEST_F(GameTest, ThePausePanelWorksWithKeysAndAControllerAndBResumesOnce) {
+    enterLevel();
+    startRun();
+    EXPECT_EQ(stack.focus->focused(), nullptr) << "while running the arrows are the hero's";
+    auto button = [&](eng::GamepadButton b) {
+        stack.input->injectGamepadButton(b, true);
+        h.frame();
+        stack.input->injectGamepadButton(b, false);
+        h.frame();
+    };
+    int resumes = 0;
+    at("Canvases/CanvasPause/Play").getComponent<eng::Button>()->onClick.subscribe([&] {
+        ++resumes;
+    });
+    button(eng::GamepadButton::Start);
+    ASSERT_EQ(e().time().timeScale(), 0.0f);
+    h.frame();
+    ASSERT_NE(stack.focus->focused(), nullptr);
+    EXPECT_EQ(stack.focus->focused()->path(), "Canvases/CanvasPause/Play");
+    std::filesystem::remove(settingsFile(stack));
+    button(eng::GamepadButton::B);
+    EXPECT_EQ(e().time().timeScale(), 1.0f) << "B closes the panel: the run goes on";
+    EXPECT_TRUE(std::filesystem::exists(settingsFile(stack)));
+
+    // Escape resumes once, whichever of its two ways gets there first.
+    button(eng::GamepadButton::Start);
+    pressKey(eng::Key::Escape);
+    EXPECT_EQ(e().time().timeScale(), 1.0f);
+    EXPECT_EQ(resumes, 0) << "the panel closed before Escape's press of Play came up";
+
+    // Enter on the focused Play resumes as a tap would.
+    button(eng::GamepadButton::Start);
+    h.frame();
+    EXPECT_FALSE(stack.focus->visible()) << "the level was started with a finger";
+    pressKey(eng::Key::Return);
+    EXPECT_TRUE(stack.focus->visible());
+    EXPECT_EQ(resumes, 0) << "the first key only shows where the focus is";
+    pressKey(eng::Key::Return);
+    EXPECT_EQ(resumes, 1);
+    EXPECT_EQ(e().time().timeScale(), 1.0f);
 }
 
 TEST_F(GameTest, RestartKeepsTheHandOverAndLeavingGoesToTheMenuUnfrozen) {
@@ -286,6 +329,29 @@ TEST_F(GameTest, TheVolumePanelShowsTheSavedVolumesAndItsControlsFollowEachOther
     EXPECT_EQ(generalSlider.value(), 0.0f);
     EXPECT_EQ(vastyn::GameData::volumeGeneral, 0.0f);
     EXPECT_EQ(sounds().getVolumeAudioSourceGeneral(), 0.0f);
+}
+
+}  // namespace
+}  // namespace vtest
+
+namespace vtest {
+namespace {
+
+// A save still being written when the scene changes is on disk once the new
+// scene is up: the change waits for the writer.
+TEST_F(GameTest, AChangeOfSceneLeavesTheSavesOnDisk) {
+    enterLevel();
+    startRun();
+    const auto file = settingsFile(stack);
+    std::filesystem::remove(file);
+    vastyn::GameData::storage().setWriteHook([](eng::Storage::WriteStage, const auto&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    });
+    tap("Canvases/CanvasPanel/Pause");
+    tap("Canvases/CanvasPause/MainMenu");
+    ASSERT_EQ(scene(), kMenuScene);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    vastyn::GameData::storage().setWriteHook(nullptr);
 }
 
 }  // namespace

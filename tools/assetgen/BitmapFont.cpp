@@ -68,6 +68,16 @@ const Glyph* find(char ch) {
 
 }  // namespace
 
+bool BitmapFont::hasGlyph(char ch) {
+    return find(ch) != nullptr;
+}
+
+bool BitmapFont::pixel(char ch, int column, int row) {
+    const Glyph* g = find(ch);
+    if (!g || column < 0 || column >= kGlyphWidth || row < 0 || row >= kGlyphHeight) return false;
+    return g->rows[row][column] == '#';
+}
+
 void BitmapFont::draw(Image& image, int x, int y, std::string_view text, Rgba color, int scale) {
     for (char ch : text) {
         if (const Glyph* g = find(ch)) {

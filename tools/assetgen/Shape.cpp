@@ -4,11 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "assetgen/BitmapFont.hpp"
+
 namespace assetgen {
 namespace {
 
 constexpr const char* kShapeKeys[] = {"box",  "ellipse", "circle", "capsule",
-                                      "line", "polygon", "arc"};
+                                      "line", "polygon", "arc",    "text"};
 
 std::vector<double> numbers(const JsonCursor& c, size_t minCount, size_t maxCount,
                             const char* form) {
@@ -66,6 +68,17 @@ Shape Shape::parse(const JsonCursor& part) {
             if (n[2] <= 0 || n[3] <= 0) c->fail("an arc needs a positive radius and width");
             s.kind_ = Kind::Arc;
             std::copy(n.begin(), n.end(), s.v_.begin());
+        } else if (k == "text") {
+            // [x, y, scale, "LETTERS"]: the lower-left corner, the size of a font pixel.
+            if (!c->isArray() || c->size() != 4 || !c->at(3).isString())
+                c->fail("expected [x, y, scale, \"LETTERS\"]");
+            s.kind_ = Kind::Text;
+            s.v_ = {c->at(0).number(), c->at(1).number(), c->at(2).number(1, 64), 0, 0, 0};
+            s.text_ = c->at(3).string();
+            if (s.text_.empty()) c->fail("a text needs at least one letter");
+            for (char ch : s.text_)
+                if (ch != ' ' && !BitmapFont::hasGlyph(ch))
+                    c->fail(std::string("the pixel font has no letter '") + ch + "'");
         } else {
             s.kind_ = Kind::Polygon;
             if (!c->isArray() || c->size() < 3)
@@ -77,7 +90,8 @@ Shape Shape::parse(const JsonCursor& part) {
     }
     if (found != 1) {
         part.fail(
-            "a part needs exactly one shape: box, ellipse, circle, capsule, line, polygon or arc");
+            "a part needs exactly one shape: box, ellipse, circle, capsule, line, polygon, arc or "
+            "text");
     }
     if (auto r = part.find("radius")) {
         if (s.kind_ != Kind::Box) r->fail("only a box has a corner radius");
@@ -142,6 +156,17 @@ bool Shape::contains(double x, double y) const {
             double rel = std::fmod(std::fmod(a - from, 360.0) + 360.0, 360.0);
             return rel <= span;
         }
+        case Kind::Text: {
+            const double scale = v_[2];
+            const double lx = (x - v_[0]) / scale, ly = (y - v_[1]) / scale;
+            if (lx < 0 || ly < 0 || ly >= BitmapFont::kGlyphHeight) return false;
+            const auto column = static_cast<int>(lx);
+            const auto index = static_cast<size_t>(column / BitmapFont::kAdvance);
+            if (index >= text_.size()) return false;
+            // Font rows run top to bottom; the sprite's y runs up.
+            return BitmapFont::pixel(text_[index], column % BitmapFont::kAdvance,
+                                     BitmapFont::kGlyphHeight - 1 - static_cast<int>(ly));
+        }
         case Kind::Polygon: {
             bool in = false;
             size_t n = points_.size();
@@ -179,6 +204,12 @@ Bounds Shape::bounds() const {
         case Kind::Arc: {
             double r = v_[2] + v_[3] / 2;
             return {v_[0] - r, v_[1] - r, v_[0] + r, v_[1] + r};
+        }
+        case Kind::Text: {
+            const double scale = v_[2];
+            return {v_[0], v_[1],
+                    v_[0] + static_cast<double>(text_.size()) * BitmapFont::kAdvance * scale,
+                    v_[1] + BitmapFont::kGlyphHeight * scale};
         }
         case Kind::Polygon: {
             Bounds b{points_[0][0], points_[0][1], points_[0][0], points_[0][1]};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "assetgen/JsonCursor.hpp"
@@ -15,10 +16,10 @@ struct Bounds {
 // where their centre lies inside, with no anti-aliasing, so edges stay crisp.
 class Shape {
 public:
-    enum class Kind { Box, Ellipse, Capsule, Line, Polygon, Arc };
+    enum class Kind { Box, Ellipse, Capsule, Line, Polygon, Arc, Text };
 
-    // Reads whichever one of box, ellipse, circle, capsule, line, polygon or arc the part
-    // has, plus its radius and rotate keys.
+    // Reads whichever one of box, ellipse, circle, capsule, line, polygon, arc or text
+    // the part has, plus its radius and rotate keys.
     static Shape parse(const JsonCursor& part);
 
     bool contains(double x, double y) const;
@@ -31,6 +32,7 @@ private:
     double radius_ = 0;           // corner radius of a box
     double cosR_ = 1, sinR_ = 0;  // rotation of a box or ellipse about its centre
     std::vector<std::array<double, 2>> points_;
+    std::string text_;  // a text's letters, in the 5 x 7 pixel font
 };
 
 }  // namespace assetgen

@@ -1,6 +1,7 @@
 #include "platform/core/Engine.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 #include "platform/core/Log.hpp"
@@ -26,6 +27,11 @@ void sortByOrder(std::vector<Component*>& v) {
 }
 
 }  // namespace
+
+size_t ServiceId::next() {
+    static std::atomic<size_t> count{0};
+    return count++;
+}
 
 Engine::Engine(EngineConfig config) : config_(config), random_(config.seed) {
     time_.fixedDelta_ = config.fixedDeltaTime;

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +51,19 @@ private:
 };
 
 using SceneBuilder = std::function<void(Engine&)>;
+
+// A small number per service type, handed out on its first use in the process.
+class ServiceId {
+public:
+    template <class T>
+    static size_t of() {
+        static const size_t id = next();
+        return id;
+    }
+
+private:
+    static size_t next();
+};
 
 struct EngineConfig {
     uint64_t seed = 1;
@@ -138,15 +150,19 @@ public:
     bool quitRequested() const { return quit_; }
 
     // --- services: one instance per type, owned by the engine ---
+    // Components look services up every frame, so a lookup is an index into a
+    // table, not a hash of the type's name.
     template <class T>
     T* service() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const size_t id = ServiceId::of<T>();
+        return id < services_.size() ? static_cast<T*>(services_[id].get()) : nullptr;
     }
     template <class T>
     T& setService(std::shared_ptr<T> s) {
         T& ref = *s;
-        services_[std::type_index(typeid(T))] = std::static_pointer_cast<void>(std::move(s));
+        const size_t id = ServiceId::of<T>();
+        if (id >= services_.size()) services_.resize(id + 1);
+        services_[id] = std::static_pointer_cast<void>(std::move(s));
         return ref;
     }
 
@@ -232,7 +248,7 @@ private:
     std::vector<Component*> startQueue_;
     std::vector<Component*> startBatch_;
     std::vector<EngineSystem*> systems_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::shared_ptr<void>> services_;  // by ServiceId
 };
 
 }  // namespace eng

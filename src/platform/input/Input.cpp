@@ -14,6 +14,7 @@ static_assert(static_cast<int>(Key::A) == SDL_SCANCODE_A &&
               static_cast<int>(Key::Z) == SDL_SCANCODE_Z);
 static_assert(static_cast<int>(Key::Escape) == SDL_SCANCODE_ESCAPE &&
               static_cast<int>(Key::F11) == SDL_SCANCODE_F11);
+static_assert(static_cast<int>(Key::KeypadEnter) == SDL_SCANCODE_KP_ENTER);
 static_assert(static_cast<int>(Key::Up) == SDL_SCANCODE_UP &&
               static_cast<int>(Key::RightAlt) == SDL_SCANCODE_RALT);
 static_assert(static_cast<int>(Key::AppBack) == SDL_SCANCODE_AC_BACK &&
@@ -148,7 +149,48 @@ void Input::processInput() {
         while (SDL_PollEvent(&e)) handle(e);
     }
     pollControllers();
+    noteDevice();
     synthesise();
+}
+
+const char* Input::deviceName(InputDevice d) {
+    switch (d) {
+        case InputDevice::Touch:
+            return "touch";
+        case InputDevice::Mouse:
+            return "mouse";
+        case InputDevice::Keyboard:
+            return "keyboard";
+        case InputDevice::Gamepad:
+            return "controller";
+        case InputDevice::None:
+            break;
+    }
+    return "none";
+}
+
+void Input::noteDevice() {
+    bool touch = false, mouse = false;
+    for (const PointerEvent& e : events_) {
+        if (e.phase != PointerEvent::Phase::Down) continue;
+        if (e.pointerId == kMousePointerId)
+            mouse = true;
+        else if (e.pointerId >= 0 && e.pointerId < kFirstVirtualPointerId)
+            touch = true;
+    }
+    bool pad = false;
+    for (int b = 0; b < kGamepadButtonCount; ++b) pad = pad || (padHeld_[b] && !padPrev_[b]);
+    for (int a = 0; a < kGamepadAxisCount; ++a)
+        pad = pad || (std::fabs(padAxes_[a]) > kStickDeadZone &&
+                      std::fabs(padAxesPrev_[a]) <= kStickDeadZone);
+    if (touch)
+        lastDevice_ = InputDevice::Touch;
+    else if (mouse)
+        lastDevice_ = InputDevice::Mouse;
+    else if (down_.any())
+        lastDevice_ = InputDevice::Keyboard;
+    else if (pad)
+        lastDevice_ = InputDevice::Gamepad;
 }
 
 Vec2 Input::toScreen(uint32_t windowId, float x, float y, bool normalised) const {
@@ -268,6 +310,7 @@ void Input::handle(const SDL_Event& e) {
 
 void Input::pollControllers() {
     padPrev_ = padHeld_;
+    padAxesPrev_ = padAxes_;
     padHeld_ = injectedButtons_;
     padAxes_ = injectedAxes_;
     for (auto* c : controllers_) {

@@ -19,6 +19,9 @@ namespace eng {
 // turned into key and controller state and one pointer stream. Keys and
 // controllers also drive on-screen controls through synthesised pointers, so
 // the game reads fingers only. A service and a system; it runs before the UI.
+// The kind of device a player used last.
+enum class InputDevice { None, Touch, Mouse, Keyboard, Gamepad };
+
 class Input : public EngineSystem {
 public:
     // With `pumpSdlEvents` it reads SDL's queue (and opens game controllers)
@@ -46,6 +49,14 @@ public:
     // Escape or the phone's back key.
     bool backPressed() const { return keyDown(Key::Escape) || keyDown(Key::AppBack); }
     bool backHeld() const { return key(Key::Escape) || key(Key::AppBack); }
+
+    // What the player used last, as of this frame: a finger going down, the
+    // mouse's button, a key, a controller's button or a stick or trigger
+    // pushed past its dead zone. None before anything. What the input layer
+    // makes for on-screen controls does not count; a finger wins a frame
+    // that has both, so touch controls come back at once.
+    InputDevice lastDevice() const { return lastDevice_; }
+    static const char* deviceName(InputDevice d);
 
     // --- pointers ---
     // This frame's pointer changes in order: real ones, then synthesised.
@@ -75,6 +86,7 @@ private:
     void pollControllers();
     Vec2 stickVector(GamepadStick s) const;
     void synthesise();
+    void noteDevice();
 
     struct Control {
         int id = 0;
@@ -96,7 +108,8 @@ private:
     InputBindings bindings_ = InputBindings::defaults();
     std::bitset<kKeyCount> held_, down_, up_;
     std::array<bool, kGamepadButtonCount> padHeld_{}, padPrev_{};
-    std::array<float, kGamepadAxisCount> padAxes_{};
+    std::array<float, kGamepadAxisCount> padAxes_{}, padAxesPrev_{};
+    InputDevice lastDevice_ = InputDevice::None;
     std::array<bool, kGamepadButtonCount> injectedButtons_{};
     std::array<float, kGamepadAxisCount> injectedAxes_{};
     std::vector<_SDL_GameController*> controllers_;

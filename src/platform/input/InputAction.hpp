@@ -16,6 +16,13 @@ enum class InputAction {
     Reload,
     MedKit,
     Back,  // pause, or back out of a menu
+    // Moving a focus through menus and pressing what it is on.
+    NavigateUp,
+    NavigateDown,
+    NavigateLeft,
+    NavigateRight,
+    Submit,
+    Cancel,  // close the topmost panel
     Count
 };
 

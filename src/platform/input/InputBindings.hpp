@@ -25,6 +25,8 @@ struct InputBindings {
     // left stick or d-pad to run and choose stairs, right stick to aim and
     // fire, X action, A somersault, right shoulder next weapon, Y previous, B
     // reload, left shoulder med kit, Start or Back pause.
+    // Menus: arrows or d-pad move the focus, Enter (keypad too) or A presses,
+    // Escape or B goes back.
     static InputBindings defaults();
 };
 

@@ -44,6 +44,25 @@ SDL_Surface* resampled(SDL_Surface* src, PixelRect r, int w, int h, bool flipX, 
     return out;
 }
 
+// Whether every pixel of a region of an ARGB surface is fully opaque.
+bool opaqueRegion(SDL_Surface* src, PixelRect r) {
+    if (r.x < 0 || r.y < 0 || r.x + r.w > src->w || r.y + r.h > src->h) return false;
+    SDL_LockSurface(src);
+    const auto* base = static_cast<const uint8_t*>(src->pixels);
+    bool opaque = true;
+    for (int y = r.y; y < r.y + r.h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(base + static_cast<size_t>(y) * src->pitch);
+        for (int x = r.x; x < r.x + r.w; ++x)
+            if ((row[x] >> 24) != 0xff) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(src);
+    return opaque;
+}
+
 // Copies not drawn for this many frames are let go; past the pixel budget the
 // oldest go first.
 constexpr uint64_t kCopyFrames = 300;
@@ -167,32 +186,52 @@ size_t Renderer::CopyHash::operator()(const CopyKey& k) const {
     return static_cast<size_t>(h);
 }
 
-SDL_Texture* Renderer::blitCopy(const Texture* texture, PixelRect r, int w, int h, bool flipX,
-                                bool flipY, RenderStats& stats) {
-    if (!texture || !texture->surface() || w <= 0 || h <= 0) return nullptr;
+Renderer::BlitSource Renderer::blitSource(const Texture* texture, PixelRect r, int w, int h,
+                                          bool flipX, bool flipY, uint8_t alpha,
+                                          RenderStats& stats) {
+    if (!texture || !texture->surface() || w <= 0 || h <= 0) return {};
     CopyKey key{texture->id(), texture->version(), r.x, r.y, r.w, r.h, w, h, flipX, flipY};
     auto it = copies_.find(key);
-    if (it != copies_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture;
+    if (it == copies_.end()) {
+        const bool asIs = !flipX && !flipY && w == r.w && h == r.h;
+        const bool opaque = opaqueRegion(texture->surface(), r);
+        Copy c{nullptr, frame_, 0, opaque, true};
+        if (!asIs || opaque) {
+            SDL_Surface* s = resampled(texture->surface(), r, w, h, flipX, flipY);
+            if (!s) return {};
+            c.texture = SDL_CreateTextureFromSurface(sdl_, s);
+            SDL_FreeSurface(s);
+            if (!c.texture) return {};
+            c.blending = !opaque;
+            SDL_SetTextureBlendMode(c.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            ++stats.textureUploads;
+            c.pixels = static_cast<size_t>(w) * h;
+            copyPixels_ += c.pixels;
+        }
+        it = copies_.emplace(key, c).first;
     }
-    SDL_Surface* s = resampled(texture->surface(), r, w, h, flipX, flipY);
-    if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, s);
-    SDL_FreeSurface(s);
-    if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    ++stats.textureUploads;
-    size_t pixels = static_cast<size_t>(w) * h;
-    copies_.emplace(key, Copy{t, frame_, pixels});
-    copyPixels_ += pixels;
-    return t;
+    Copy& c = it->second;
+    c.lastUsed = frame_;
+    if (!c.texture) {
+        SDL_Texture* t = gpuTexture(texture, stats);
+        return {t, r.x, r.y, r.w, r.h};
+    }
+    if (c.opaque) {
+        // A fading opaque picture blends like any other.
+        const bool blend = alpha < 255;
+        if (blend != c.blending) {
+            SDL_SetTextureBlendMode(c.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            c.blending = blend;
+        }
+        if (!blend) ++stats.opaqueBlits;
+    }
+    return {c.texture, 0, 0, w, h};
 }
 
 void Renderer::trimCopies() {
     for (auto it = copies_.begin(); it != copies_.end();) {
         if (frame_ - it->second.lastUsed > kCopyFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             copyPixels_ -= it->second.pixels;
             it = copies_.erase(it);
         } else {
@@ -206,7 +245,7 @@ void Renderer::trimCopies() {
     for (auto& [used, k] : byAge) {
         if (copyPixels_ <= kCopyPixelBudget / 2 || used == frame_) break;
         auto it = copies_.find(k);
-        SDL_DestroyTexture(it->second.texture);
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         copyPixels_ -= it->second.pixels;
         copies_.erase(it);
     }

@@ -75,11 +75,18 @@ public:
 
     // The renderer's copy of a texture, made or refreshed when needed. Null texture: null.
     SDL_Texture* gpuTexture(const Texture* texture, RenderStats& stats);
-    // A region of a texture already scaled to w x h and mirrored as asked, for
-    // the software renderer: it blits copies fast but scales and mirrors
-    // slowly. Kept while used; dropped after some frames without use.
-    SDL_Texture* blitCopy(const Texture* texture, PixelRect region, int w, int h, bool flipX,
-                          bool flipY, RenderStats& stats);
+    // What the software renderer blits for a region of a texture drawn w x h,
+    // mirrored as asked: a copy already scaled and mirrored (it blits copies
+    // fast but scales and mirrors slowly), or the texture itself where it
+    // needs neither. A region with no see-through pixel gets a copy of its own
+    // that is blitted unblended, a plain copy of pixels, while drawn at full
+    // alpha. Kept while used; dropped after some frames without use.
+    struct BlitSource {
+        SDL_Texture* texture = nullptr;
+        int x = 0, y = 0, w = 0, h = 0;  // the part of `texture` to blit
+    };
+    BlitSource blitSource(const Texture* texture, PixelRect region, int w, int h, bool flipX,
+                          bool flipY, uint8_t alpha, RenderStats& stats);
 
     // Draws a turned textured quad straight into the headless surface (SDL's
     // triangle filler is several times slower). False where there is no
@@ -100,9 +107,11 @@ private:
         size_t operator()(const CopyKey& k) const;
     };
     struct Copy {
-        SDL_Texture* texture;
+        SDL_Texture* texture;  // null: blit the texture itself
         uint64_t lastUsed;
         size_t pixels;
+        bool opaque;
+        bool blending;  // the copy's blend mode now
     };
 
     Engine& engine_;

@@ -62,7 +62,7 @@ void SpriteBatch::use(const Texture* texture) {
     flush();
     current_ = texture;
     hasCurrent_ = true;
-    ++stats_.drawCalls;
+    ++stats_.batches;
 }
 
 void SpriteBatch::quad(const Texture* texture, const BatchVertex (&v)[4]) {
@@ -124,9 +124,11 @@ bool SpriteBatch::drawQuadNow(const Texture* texture, const BatchVertex (&v)[4])
     if (dst.w <= 0 || dst.h <= 0) return true;
     if (!texture) {
         flush();
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        // A solid colour covers what lies below: a plain fill.
+        SDL_SetRenderDrawBlendMode(sdl_, v[0].a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(sdl_, v[0].r, v[0].g, v[0].b, v[0].a);
         SDL_RenderFillRectF(sdl_, &dst);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
         return true;
     }
     // A quarter-turned picture is upright too but its texture runs the other way.
@@ -142,19 +144,14 @@ bool SpriteBatch::drawQuadNow(const Texture* texture, const BatchVertex (&v)[4])
     if (region.w <= 0 || region.h <= 0) return true;
     flush();  // turned quads of this run were queued before this one
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-    SDL_Texture* t = nullptr;
-    SDL_Rect src{region.x, region.y, region.w, region.h};
-    if (!flipX && !flipY && w == region.w && h == region.h) {
-        t = renderer_.gpuTexture(texture, stats_);
-    } else {
-        t = renderer_.blitCopy(texture, region, w, h, flipX, flipY, stats_);
-        src = {0, 0, w, h};
-    }
-    if (!t) return true;
-    SDL_SetTextureColorMod(t, v[0].r, v[0].g, v[0].b);
-    SDL_SetTextureAlphaMod(t, v[0].a);
+    Renderer::BlitSource b =
+        renderer_.blitSource(texture, region, w, h, flipX, flipY, v[0].a, stats_);
+    if (!b.texture) return true;
+    SDL_SetTextureColorMod(b.texture, v[0].r, v[0].g, v[0].b);
+    SDL_SetTextureAlphaMod(b.texture, v[0].a);
+    SDL_Rect src{b.x, b.y, b.w, b.h};
     SDL_Rect out{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
-    SDL_RenderCopy(sdl_, t, &src, &out);
+    SDL_RenderCopy(sdl_, b.texture, &src, &out);
     return true;
 }
 

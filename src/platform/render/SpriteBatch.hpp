@@ -24,10 +24,11 @@ struct BatchVertex {
 };
 
 struct RenderStats {
-    int drawCalls = 0;       // texture changes: one SDL_RenderGeometry each on a GPU
+    int batches = 0;         // runs of one texture: one SDL_RenderGeometry each on a GPU
     int textureUploads = 0;  // textures created or replaced on the renderer
     int quads = 0;
     int triangles = 0;
+    int opaqueBlits = 0;  // software: pictures copied unblended, with nothing see-through
 };
 
 // Collects what a frame draws and hands it to SDL in runs of one texture.

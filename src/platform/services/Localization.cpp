@@ -1,6 +1,9 @@
 #include "platform/services/Localization.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/JsonFile.hpp"
@@ -69,6 +72,26 @@ std::string Localization::text(std::string_view key) {
         Log::line("No text for \"" + std::string(key) + "\" in " + language_ +
                   (language_ == kFallback ? "" : std::string(" or ") + kFallback));
     return std::string(key);
+}
+
+std::vector<std::string> Localization::systemLanguages() {
+    std::vector<std::string> out;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return out;
+    for (const SDL_Locale* l = locales; l->language; ++l) {
+        std::string code = l->language;
+        for (char& ch : code) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (!code.empty() && std::find(out.begin(), out.end(), code) == out.end())
+            out.push_back(code);
+    }
+    SDL_free(locales);
+    return out;
+}
+
+std::string Localization::firstWithTable(const std::vector<std::string>& preferred) const {
+    for (const std::string& code : preferred)
+        if (hasLanguage(code)) return code;
+    return kFallback;
 }
 
 }  // namespace eng

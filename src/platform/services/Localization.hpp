@@ -34,6 +34,12 @@ public:
 
     std::string text(std::string_view key);
 
+    // The player's languages as the system lists them, most preferred first,
+    // as upper-case codes ("RU" for ru_RU); none when the system says nothing.
+    static std::vector<std::string> systemLanguages();
+    // The first of `preferred` that has a table, else EN.
+    std::string firstWithTable(const std::vector<std::string>& preferred) const;
+
 private:
     const std::string* lookup(std::string_view code, std::string_view key) const;
 

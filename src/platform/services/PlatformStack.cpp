@@ -12,6 +12,7 @@
 #include "platform/services/ScriptedAdsService.hpp"
 #include "platform/services/SimulatedAdsService.hpp"
 #include "platform/storage/Storage.hpp"
+#include "platform/ui/FocusNavigator.hpp"
 #include "platform/ui/UiSystem.hpp"
 
 namespace eng {
@@ -36,8 +37,24 @@ PlatformStack::PlatformStack(Engine& engine, PlatformConfig config) {
     ui_ = std::make_shared<UiSystem>(engine);
     engine.setService<UiSystem>(ui_);
     world_->addOverlay(ui_.get());
+    focus_ = std::make_shared<FocusNavigator>(engine);
+    engine.setService<FocusNavigator>(focus_);
+    world_->addOverlay(focus_.get());
     strings_ = std::make_shared<Localization>();
     if (!config.stringsDir.empty()) strings_->loadDirectory(config.stringsDir);
+    if (!config.language.empty()) {
+        if (!strings_->hasLanguage(config.language)) {
+            std::string have;
+            for (const std::string& code : strings_->languages())
+                have += (have.empty() ? "" : ", ") + code;
+            throw std::runtime_error("no string table for the language '" + config.language +
+                                     "' in " + config.stringsDir.string() + " (there are " +
+                                     (have.empty() ? "none" : have) + ")");
+        }
+        strings_->setLanguage(config.language);
+    } else {
+        strings_->setLanguage(strings_->firstWithTable(Localization::systemLanguages()));
+    }
     engine.setService<Localization>(strings_);
     if (config.simulatedAds)
         ads_ = std::make_shared<SimulatedAdsService>(engine);
@@ -57,6 +74,7 @@ PlatformStack::PlatformStack(Engine& engine, PlatformConfig config) {
     engine.addSystem(input_.get());
     engine.addSystem(audio_.get());
     engine.addSystem(ui_.get());
+    engine.addSystem(focus_.get());
     engine.addSystem(renderer_.get());
 }
 

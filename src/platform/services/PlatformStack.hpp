@@ -13,6 +13,7 @@ class Assets;
 class AudioSystem;
 class Input;
 class Localization;
+class FocusNavigator;
 class Renderer;
 class RenderWorld;
 class Storage;
@@ -29,6 +30,9 @@ struct PlatformConfig {
     std::filesystem::path assetDir;
     // Every <CODE>.json in it becomes a string table; empty loads none.
     std::filesystem::path stringsDir;
+    // The texts' language for this run (a table's code, "RU"); empty: the
+    // system's preferred language that has a table, else EN.
+    std::string language;
     // The simulated advertising service; off gives the scripted one (tests).
     bool simulatedAds = true;
     // Opens the persistent data directory (dataDir, else $VASTYN_DATA_DIR,
@@ -41,9 +45,10 @@ struct PlatformConfig {
 };
 
 // Puts the engine layer's services and systems on an engine, in the order a
-// frame needs them: ad callbacks, input, audio, UI, drawing. The engine owns
+// frame needs them: ad callbacks, input, audio, UI, the focus, drawing. The engine owns
 // them; this keeps typed handles for the caller. Throws std::runtime_error
-// when SDL or the data directory cannot be set up, AssetError for a bad string table.
+// when SDL or the data directory cannot be set up or `language` has no table,
+// AssetError for a bad string table.
 class PlatformStack {
 public:
     PlatformStack(Engine& engine, PlatformConfig config);
@@ -53,6 +58,7 @@ public:
     Assets& assets() { return *assets_; }
     Input& input() { return *input_; }
     UiSystem& ui() { return *ui_; }
+    FocusNavigator& focus() { return *focus_; }
     AudioSystem& audio() { return *audio_; }
     Localization& strings() { return *strings_; }
     AdsService& ads() { return *ads_; }
@@ -66,6 +72,7 @@ private:
     std::shared_ptr<Assets> assets_;
     std::shared_ptr<Input> input_;
     std::shared_ptr<UiSystem> ui_;
+    std::shared_ptr<FocusNavigator> focus_;
     std::shared_ptr<AudioSystem> audio_;
     std::shared_ptr<Localization> strings_;
     std::shared_ptr<AdsService> ads_;

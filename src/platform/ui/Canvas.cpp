@@ -14,7 +14,8 @@ void Canvas::setSortingOrder(int order) {
 
 void Canvas::fit(const Screen& screen) {
     scale_ = static_cast<float>(screen.height) / kReferenceResolution.y;
-    RectTransform& r = RectTransform::of(gameObject());
+    if (!rect_) rect_ = &RectTransform::of(gameObject());
+    RectTransform& r = *rect_;
     Vec2 size{screen.width / scale_, screen.height / scale_};
     if (!(r.anchorMin() == Vec2{}) || !(r.anchorMax() == Vec2{})) r.setAnchors({}, {});
     if (!(r.pivot() == Vec2{0.5f, 0.5f})) r.setPivot({0.5f, 0.5f});

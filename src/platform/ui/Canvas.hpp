@@ -2,11 +2,13 @@
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/core/Ref.hpp"
 
 namespace eng {
 
 struct Screen;
 class UiSystem;
+class RectTransform;
 
 // The root of a UI tree, drawn over the world in screen pixels. Its rect is
 // the screen in reference units: the reference height (1080) always fits the
@@ -23,6 +25,8 @@ public:
 
     // Sizes and places the canvas for `screen` (the UI system does this every frame).
     void fit(const Screen& screen);
+    // The canvas's own rect (null before it is created).
+    RectTransform* rectTransform() const { return rect_.get(); }
 
     // Before the other components of a scene, so that they see laid-out rects when created.
     int executionOrder() const override { return -1000; }
@@ -34,6 +38,7 @@ private:
     int sortingOrder_ = 0;
     float scale_ = 1;
     UiSystem* ui_ = nullptr;
+    Ref<RectTransform> rect_;
 };
 
 }  // namespace eng

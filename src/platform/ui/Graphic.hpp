@@ -24,6 +24,9 @@ public:
     // (pressed, disabled), kept apart so that the authored colour reads back as set.
     Color tint() const { return tint_; }
     void setTint(Color c) { tint_ = c; }
+    // The alpha of the canvas groups above it, set by the UI system as it draws.
+    float groupAlpha() const { return groupAlpha_; }
+    void setGroupAlpha(float a) { groupAlpha_ = a; }
 
     RectTransform& rectTransform();
     const RectTransform* rectTransformIfAny() const;
@@ -35,12 +38,17 @@ protected:
     Graphic() = default;
     Graphic(const Graphic& o) : Component(o), color_(o.color_), raycastTarget_(o.raycastTarget_) {}
     explicit Graphic(bool raycastTarget) : raycastTarget_(raycastTarget) {}
-    // The colour drawn: colour times tint.
-    Color drawColor() const { return color_ * tint_; }
+    // The colour drawn: colour times tint, faded by the groups above.
+    Color drawColor() const {
+        Color c = color_ * tint_;
+        c.a *= groupAlpha_;
+        return c;
+    }
 
 private:
     Color color_;
     Color tint_;
+    float groupAlpha_ = 1;
     bool raycastTarget_ = true;
 };
 

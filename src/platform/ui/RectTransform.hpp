@@ -13,6 +13,15 @@ class GameObject;
 // position is in screen pixels and it turns and scales like any object;
 // moving the transform directly (a joystick following a finger) is kept as a
 // new anchored position.
+//
+// Laid out only when something changed: a change to a rect marks it and every
+// rect below it as out of date (their sizes and places follow from it) and
+// tells the rects above that one below them needs work, so the UI system's
+// pass each frame walks only down those paths. Reading a size or a corner
+// brings the rect (and those above it) up to date first, so nothing reads a
+// stale value. A rect's object being enabled marks it too; a moved parent
+// needs nothing (children sit in its local space). Moving an object under
+// another parent with setParent is not noticed: call markDirty() after it.
 class RectTransform : public Behaviour<RectTransform> {
 public:
     struct Rect {
@@ -46,18 +55,33 @@ public:
     bool containsScreenPoint(Vec2 screen) const;
 
     RectTransform* parentRect() const;
-    // Puts the transform where the anchors say; the UI system calls it every frame.
-    void layout();
+    // Brings the rect up to date: size from the parent's, transform where the anchors say.
+    void layout() const;
+    // This rect and all below it need laying out (see the class comment).
+    void markDirty();
+    bool dirty() const { return dirty_; }
+    // Whether some rect below needs laying out; the UI system clears it as it passes.
+    bool dirtyBelow() const { return dirtyBelow_; }
+    void clearDirtyBelow() { dirtyBelow_ = false; }
+
+    void onCreate() override { markDirty(); }
+    void onEnable() override { markDirty(); }
 
 private:
-    Vec2 anchorReference() const;
-    void place();
+    void place() const;
+    void changed();
+    void markSubtree();
 
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f}, sizeDelta_{100, 100};
-    Vec2 anchored_{};
+    // The layout's results, brought up to date on demand.
+    mutable Vec2 anchored_{};
+    mutable Vec2 size_{100, 100};
     // What was written last, to notice a move made through the transform.
-    Vec2 lastLocal_{};
-    Vec2 lastReference_{};
+    mutable Vec2 lastLocal_{};
+    mutable Vec2 lastReference_{};
+    // Out of date itself (and so everything below it), and something below is.
+    mutable bool dirty_ = true;
+    bool dirtyBelow_ = true;
 };
 
 }  // namespace eng

@@ -71,6 +71,15 @@ void Slider::userSet(Vec2 screen) {
     onValueChanged.raise(value_);
 }
 
+void Slider::step(float fraction) {
+    if (!interactable() || !isActiveAndEnabled()) return;
+    float v = clampValue(value_ + fraction * (max_ - min_));
+    if (v == value_) return;
+    value_ = v;
+    showValue();
+    onValueChanged.raise(value_);
+}
+
 void Slider::onPointerDown(const PointerEventData& data) {
     Selectable::onPointerDown(data);
     userSet(data.position);

@@ -29,6 +29,9 @@ public:
     void setDirection(Direction d);
     // 0..1 along the slider.
     float normalizedValue() const;
+    // A user change by `fraction` of the range (a key or a controller on a
+    // focused slider): raises onValueChanged when the value moves.
+    void step(float fraction);
 
     void setFillRect(RectTransform* r);
     void setHandleRect(RectTransform* r);

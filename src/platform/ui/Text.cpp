@@ -25,17 +25,16 @@ Text::Text(const Text& o)
       alignment_(o.alignment_),
       wrap_(o.wrap_) {}
 
-void Text::populate(SpriteBatch& batch, const Canvas& canvas) {
-    if (text_.empty()) return;
+bool Text::refresh(float scale) {
+    if (text_.empty()) return false;
     auto* assets = engine().service<Assets>();
-    if (!assets) return;
-    const float scale = canvas.scaleFactor();
+    if (!assets) return texture_ && texture_->width() > 0;
     RectTransform::Rect r = rectTransform().rect();
     int pixels = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
     int wrap = wrap_ ? std::max(1, static_cast<int>(std::lround(r.w * scale))) : 0;
     int align = static_cast<int>(alignment_);
     if (!texture_ || text_ != drawnText_ || pixels != drawnPixels_ || wrap != drawnWrap_ ||
-        align != drawnAlign_) {
+        align != drawnAlign_ || scale != drawnScale_) {
         SDL_Surface* s = assets->fonts().render(text_, pixels, wrap, horizontalOf(alignment_));
         if (!texture_)
             texture_ = std::make_shared<Texture>(s, "text");
@@ -45,14 +44,33 @@ void Text::populate(SpriteBatch& batch, const Canvas& canvas) {
         drawnPixels_ = pixels;
         drawnWrap_ = wrap;
         drawnAlign_ = align;
+        drawnScale_ = scale;
         ++renderCount_;
         renderedSize_ = {texture_->width() / scale, texture_->height() / scale};
     }
-    if (texture_->width() == 0) return;
+    return texture_->width() > 0;
+}
+
+RectTransform::Rect Text::place(float scale) const {
+    RectTransform::Rect r = const_cast<Text*>(this)->rectTransform().rect();
     float w = texture_->width() / scale, h = texture_->height() / scale;
     int hAlign = horizontalOf(alignment_), vAlign = verticalOf(alignment_);
     float x0 = hAlign == 0 ? r.x : hAlign == 1 ? r.x + (r.w - w) * 0.5f : r.x + r.w - w;
     float y0 = vAlign == 0 ? r.y + r.h - h : vAlign == 1 ? r.y + (r.h - h) * 0.5f : r.y;
+    return {x0, y0, w, h};
+}
+
+std::optional<RectTransform::Rect> Text::drawnRect(const Canvas& canvas) {
+    const float scale = canvas.scaleFactor();
+    if (!refresh(scale)) return std::nullopt;
+    return place(scale);
+}
+
+void Text::populate(SpriteBatch& batch, const Canvas& canvas) {
+    const float scale = canvas.scaleFactor();
+    if (!refresh(scale)) return;
+    const RectTransform::Rect d = place(scale);
+    const float x0 = d.x, y0 = d.y, w = d.w, h = d.h;
     const Transform& t = transform();
     Color c = drawColor();
     Vec2 p[4] = {batch.toDraw(t.transformPoint({x0, y0, 0})),

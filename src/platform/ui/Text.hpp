@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/render/TextAlign.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/ui/Graphic.hpp"
+#include "platform/ui/RectTransform.hpp"
 
 namespace eng {
 
@@ -33,9 +35,18 @@ public:
     // Size of the drawn text in reference units (zero before the first draw).
     Vec2 renderedSize() const { return renderedSize_; }
 
+    // Where the drawn text lies, in its rect's own units (around the pivot),
+    // drawn anew first if anything changed; none for an empty text or without fonts.
+    std::optional<RectTransform::Rect> drawnRect(const Canvas& canvas);
+
     void populate(SpriteBatch& batch, const Canvas& canvas) override;
 
 private:
+    // Draws the texture anew if the text, its size or the scale changed; false when there is
+    // nothing to show.
+    bool refresh(float scale);
+    RectTransform::Rect place(float scale) const;
+
     std::string text_;
     int fontSize_ = 36;
     TextAlign alignment_ = TextAlign::UpperLeft;
@@ -45,6 +56,7 @@ private:
     TexturePtr texture_;
     std::string drawnText_;
     int drawnPixels_ = 0, drawnWrap_ = -1, drawnAlign_ = -1;
+    float drawnScale_ = 0;
     int renderCount_ = 0;
     Vec2 renderedSize_;
 };

@@ -6,6 +6,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/render/RenderWorld.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/DragHandler.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/PointerClickHandler.hpp"
@@ -48,9 +49,29 @@ void deliver(GameObject* obj, F&& call) {
         if (found[i].first->isActiveAndEnabled()) call(*found[i].second);
 }
 
-void layoutRecursive(GameObject& obj) {
-    if (auto* r = obj.getComponent<RectTransform>()) r->layout();
-    for (size_t i = 0; i < obj.childCount(); ++i) layoutRecursive(*obj.child(i));
+// Every rect of a tree, hidden ones included.
+void layoutAll(GameObject& obj) {
+    if (auto* r = obj.getComponent<RectTransform>()) {
+        r->layout();
+        r->clearDirtyBelow();
+    }
+    for (size_t i = 0; i < obj.childCount(); ++i) layoutAll(*obj.child(i));
+}
+
+// Down the paths that lead to out-of-date rects, past hidden parts: a rect
+// shown again marks itself.
+void layoutChanged(GameObject& obj, RectTransform* rect) {
+    if (rect) {
+        rect->layout();
+        if (!rect->dirtyBelow()) return;
+        rect->clearDirtyBelow();
+    }
+    for (size_t i = 0; i < obj.childCount(); ++i) {
+        GameObject& child = *obj.child(i);
+        if (!child.activeSelf()) continue;
+        RectTransform* r = child.getComponent<RectTransform>();
+        if (!r || r->dirty() || r->dirtyBelow()) layoutChanged(child, r);
+    }
 }
 
 }  // namespace
@@ -84,7 +105,7 @@ const std::vector<Canvas*>& UiSystem::sortedCanvases() {
 }
 
 void UiSystem::layoutTree(GameObject& root) {
-    layoutRecursive(root);
+    layoutAll(root);
 }
 
 void UiSystem::layout() {
@@ -92,7 +113,8 @@ void UiSystem::layout() {
     Screen screen = w ? w->screen() : Screen{};
     for (Canvas* c : sortedCanvases()) {
         c->fit(screen);
-        layoutRecursive(c->gameObject());
+        RectTransform* r = c->rectTransform();
+        if (!r || r->dirty() || r->dirtyBelow()) layoutChanged(c->gameObject(), r);
     }
 }
 
@@ -100,22 +122,27 @@ void UiSystem::collect(Canvas& canvas) {
     graphics_.clear();
     // Depth first in sibling order: the order of drawing, later on top.
     walk_.clear();
-    walk_.push_back(&canvas.gameObject());
+    walk_.push_back({&canvas.gameObject(), 1.0f});
     while (!walk_.empty()) {
-        GameObject* o = walk_.back();
+        auto [o, alpha] = walk_.back();
         walk_.pop_back();
         if (!o->activeInHierarchy()) continue;
+        const size_t first = graphics_.size();
         for (size_t i = 0; i < o->componentCount(); ++i) {
             Component& c = o->component(i);
             if (!c.isActiveAndEnabled()) continue;
-            if (auto* g = dynamic_cast<Graphic*>(&c)) graphics_.push_back(g);
+            if (auto* g = dynamic_cast<Graphic*>(&c))
+                graphics_.push_back(g);
+            else if (auto* group = dynamic_cast<CanvasGroup*>(&c))
+                alpha *= group->alpha();
         }
+        for (size_t i = first; i < graphics_.size(); ++i) graphics_[i]->setGroupAlpha(alpha);
         for (size_t i = o->childCount(); i-- > 0;) {
             GameObject* child = o->child(i);
             // A canvas inside a canvas draws in its own turn, not twice.
             if (auto* inner = child->getComponent<Canvas>(); inner && inner->isActiveAndEnabled())
                 continue;
-            walk_.push_back(child);
+            walk_.push_back({child, alpha});
         }
     }
 }

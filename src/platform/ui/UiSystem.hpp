@@ -62,7 +62,8 @@ private:
     std::vector<Canvas*> canvases_;
     bool sorted_ = true;
     std::vector<Graphic*> graphics_;  // scratch: one canvas's graphics in drawing order
-    std::vector<GameObject*> walk_;   // scratch: objects still to visit
+    // Scratch: objects still to visit, with the alpha of the groups above them.
+    std::vector<std::pair<GameObject*, float>> walk_;
     std::array<PointerState, 24> pointers_{};
 };
 

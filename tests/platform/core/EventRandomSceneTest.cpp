@@ -165,3 +165,29 @@ TEST(Log, LinesAreCaptured) {
     EXPECT_TRUE(cap.contains("Game Data reset complete!"));
     EXPECT_EQ(cap.lines().size(), 1u);
 }
+
+// Looked up by a per-type index: each engine keeps its own, a type registered
+// on one engine is absent on another, and setting again replaces.
+TEST(Services, OnePerTypePerEngine) {
+    struct Base {
+        virtual ~Base() = default;
+        int n = 0;
+    };
+    struct Derived : Base {};
+    struct Other {};
+    eng::Engine a, b;
+    EXPECT_EQ(a.service<Base>(), nullptr);
+    auto first = std::make_shared<Derived>();
+    first->n = 1;
+    a.setService<Base>(first);
+    EXPECT_EQ(a.service<Base>(), first.get());
+    EXPECT_EQ(a.service<Derived>(), nullptr) << "registered as what it was set as";
+    EXPECT_EQ(b.service<Base>(), nullptr);
+    EXPECT_EQ(a.service<Other>(), nullptr);
+    b.setService(std::make_shared<Other>());
+    EXPECT_NE(b.service<Other>(), nullptr);
+    EXPECT_EQ(a.service<Other>(), nullptr);
+    auto second = std::make_shared<Base>();
+    a.setService<Base>(second);
+    EXPECT_EQ(a.service<Base>(), second.get());
+}

@@ -131,7 +131,7 @@ TEST(SpriteRenderer, SpritesOfOneAtlasDrawInOneCallAndTexturesUploadOnce) {
     }
     s.h.frame();
     const auto& stats = s.stack.renderer().stats();
-    EXPECT_EQ(stats.drawCalls, 2) << "one per atlas";
+    EXPECT_EQ(stats.batches, 2) << "one per atlas";
     EXPECT_GT(stats.textureUploads, 0);
     s.h.frame();
     EXPECT_EQ(s.stack.renderer().stats().textureUploads, 0) << "nothing uploads once warm";

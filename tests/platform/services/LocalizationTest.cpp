@@ -77,3 +77,36 @@ TEST(Localization, BrokenTablesAreErrorsNamingTheFileAndTheKey) {
         }
     }
 }
+
+TEST(Localization, TheLanguageIsTheSystemsFirstWithATableElseEnglishOrTheOneAskedFor) {
+    eng::Localization l;
+    l.setTable("EN", {{"Play", "Play"}});
+    l.setTable("RU", {{"Play", "Играть"}});
+    EXPECT_EQ(l.firstWithTable({"DE", "RU", "EN"}), "RU");
+    EXPECT_EQ(l.firstWithTable({"EN", "RU"}), "EN");
+    EXPECT_EQ(l.firstWithTable({"FR"}), "EN");
+    EXPECT_EQ(l.firstWithTable({}), "EN") << "the system says nothing";
+    for (const std::string& code : eng::Localization::systemLanguages()) {
+        EXPECT_FALSE(code.empty());
+        for (char ch : code) EXPECT_FALSE(std::islower(static_cast<unsigned char>(ch))) << code;
+    }
+
+    const auto strings = std::filesystem::path(VASTYN_CONTENT_DIR) / "strings";
+    vtest::Harness h;
+    auto config = vtest::headlessConfig(64, 36);
+    config.stringsDir = strings;
+    config.language = "RU";
+    eng::PlatformStack stack(h.engine(), config);
+    EXPECT_EQ(stack.strings().language(), "RU");
+    EXPECT_EQ(stack.strings().text("PlayLevel"), "Играть");
+
+    vtest::Harness other;
+    config.language = "XX";
+    try {
+        eng::PlatformStack bad(other.engine(), config);
+        FAIL() << "a language without a table";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("'XX'"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("EN, RU"), std::string::npos) << e.what();
+    }
+}

@@ -5,10 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <string>
 
+#include "platform/storage/AsyncStorage.hpp"
 #include "platform/storage/Storage.hpp"
 
 namespace {
@@ -17,7 +21,9 @@ namespace fs = std::filesystem;
 using eng::Storage;
 using ::testing::HasSubstr;
 
-std::vector<std::uint8_t> bytes(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> bytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 class StorageTest : public ::testing::Test {
 protected:
@@ -153,6 +159,112 @@ TEST_F(StorageTest, DataDirectoryComesFromTheOptionThenTheEnvironmentThenThePlat
     EXPECT_THAT(c.storage->dir().string(), HasSubstr((dir_ / "xdg").string()));
     EXPECT_THAT(c.storage->dir().string(), HasSubstr("Vastyn"));
     EXPECT_TRUE(fs::is_directory(c.storage->dir()));
+}
+
+// Holds the writer inside its write (the temporary file complete, not yet
+// renamed) until opened, counting the writes that reach it.
+struct Gate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = false;
+    std::atomic<int> writes{0};
+    eng::Storage::WriteHook hook() {
+        return [this](eng::Storage::WriteStage, const fs::path&) {
+            ++writes;
+            std::unique_lock<std::mutex> lock(m);
+            cv.wait(lock, [&] { return open; });
+        };
+    }
+    void release() {
+        {
+            std::lock_guard<std::mutex> lock(m);
+            open = true;
+        }
+        cv.notify_all();
+    }
+    void waitForWriter() const {
+        while (writes == 0) std::this_thread::yield();
+    }
+};
+
+std::string text(const eng::StorageRead& r) {
+    return {r.bytes.begin(), r.bytes.end()};
+}
+
+TEST_F(StorageTest, QueuedWritesEndWithTheLatestBytesAndReadsSeeEachAtOnce) {
+    Gate gate;
+    {
+        eng::AsyncStorage s{Storage(dir_)};
+        s.setWriteHook(gate.hook());
+        s.write("a.dat", bytes("a0"));
+        gate.waitForWriter();  // a0 is in flight and held
+        for (int i = 1; i <= 200; ++i) {
+            s.write("a.dat", bytes("a" + std::to_string(i)));
+            EXPECT_EQ(text(s.readAll("a.dat", 64)), "a" + std::to_string(i));
+        }
+        s.write("b.dat", bytes("b"));
+        EXPECT_TRUE(s.exists("b.dat")) << "waiting to be written, it is there already";
+        EXPECT_FALSE(fs::exists(dir_ / "b.dat"));
+        EXPECT_EQ(contents("a.dat"), "") << "nothing renamed while the writer is held";
+        gate.release();
+        s.flush();
+        EXPECT_EQ(contents("a.dat"), "a200");
+        EXPECT_EQ(contents("b.dat"), "b");
+        EXPECT_EQ(gate.writes, 3) << "a0 in flight, then the latest a, then b";
+
+        // A delete waits for the write before it, so nothing comes back.
+        s.write("b.dat", bytes("b again"));
+        ASSERT_TRUE(s.remove("b.dat").ok());
+        s.flush();
+        EXPECT_FALSE(fs::exists(dir_ / "b.dat"));
+        s.write("a.dat", bytes("last"));
+    }
+    EXPECT_EQ(contents("a.dat"), "last") << "written before the storage goes";
+    EXPECT_TRUE(eng::AsyncStorage{Storage(dir_)}.takeFailures().empty());
+}
+
+TEST_F(StorageTest, AFailedWriteIsReportedKeptForReadsAndTriedAgainAtTheNextFlush) {
+    eng::AsyncStorage s{Storage(dir_)};
+    s.write("save.dat", bytes("old"));
+    s.flush();
+    // A folder where the temporary file goes: the write fails, as root too.
+    fs::create_directory(dir_ / Storage::temporaryName("save.dat"));
+    s.write("save.dat", bytes("new"));
+    s.flush();
+    const auto failures = s.takeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_THAT(failures[0], HasSubstr("cannot write " + (dir_ / "save.dat").string()));
+    EXPECT_EQ(contents("save.dat"), "old") << "the file keeps its old state whole";
+    EXPECT_EQ(text(s.readAll("save.dat", 64)), "new") << "what the player has is not lost";
+
+    fs::remove(dir_ / Storage::temporaryName("save.dat"));
+    s.flush();
+    EXPECT_EQ(contents("save.dat"), "new");
+    EXPECT_TRUE(s.takeFailures().empty());
+}
+
+// A crash while a write is held half way: the handler writes the latest bytes
+// itself before the process ends the way the signal would have ended it.
+TEST_F(StorageTest, ACrashSignalWritesWhatStillWaits) {
+    for (int sig : {SIGTERM, SIGABRT}) {
+        SCOPED_TRACE(sig);
+        const fs::path dir = dir_;
+        const int status = inChild([&] {
+            eng::AsyncStorage::installCrashFlush();
+            static Gate gate;  // never opened: the writer stays held
+            static eng::AsyncStorage s{Storage(dir)};
+            s.setWriteHook(gate.hook());
+            s.write("save.dat", bytes("held"));
+            gate.waitForWriter();
+            s.write("save.dat", bytes("latest"));
+            raise(sig);
+            return 0;
+        });
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), sig);
+        EXPECT_EQ(contents("save.dat"), "latest");
+        fs::remove(dir_ / "save.dat");
+    }
 }
 
 }  // namespace

@@ -76,3 +76,38 @@ TEST(Layout, ACanvasInsideACanvasDrawsOnceInItsOwnTurn) {
     EXPECT_EQ(s.stack.renderer().stats().quads, 2);
     EXPECT_EQ(vtest::rgb(img, 240, 135), 0xff0000u) << "the inner canvas's order puts it below";
 }
+
+// Only what changed is laid out again: a change reaches every rect below it,
+// at once for whoever reads them and by the next layout on the screen, and a
+// panel hidden meanwhile is right when shown again. (A drawn frame would fit
+// the canvas back to the surface, so the screen's size is changed by hand.)
+TEST(Layout, AChangeReachesEveryRectBelowItAndHiddenPanelsWhenShown) {
+    vtest::UiScene s;  // 480 x 270: a quarter pixel per unit
+    eng::GameObject& panel = s.element("Panel", {0, 0}, {800, 400});
+    eng::GameObject& corner = s.element("Corner", {0, 0}, {100, 100}, &panel, {1, 1});
+    eng::GameObject& hidden = s.element("Hidden", {0, 0}, {0, 0});
+    eng::RectTransform::of(hidden).setAnchors({0, 0}, {1, 1});
+    eng::GameObject& edge = s.element("Edge", {-50, 0}, {100, 100}, &hidden, {1, 0.5f});
+    s.h.frame();
+    EXPECT_EQ(centre(eng::RectTransform::of(corner)), (Vec2{240 + 100, 135 + 50}));
+
+    hidden.setActive(false);
+    eng::RectTransform::of(panel).setSizeDelta({1200, 600});
+    EXPECT_EQ(centre(eng::RectTransform::of(corner)), (Vec2{240 + 150, 135 + 75}))
+        << "read at once, before any layout";
+    s.h.frame();
+    EXPECT_EQ(corner.transform().position(), (Vec3{240 + 150, 135 + 75, 0})) << "and drawn there";
+
+    resize(s, 640, 480);  // 1440 units wide while the panel is hidden
+    hidden.setActive(true);
+    s.stack.ui().layout();
+    const float px = 480.0f / 1080;
+    EXPECT_NEAR(edge.transform().position().x, 640 - 50 * px, 1e-3f);
+    EXPECT_NEAR(edge.transform().position().y, 240, 1e-3f);
+
+    // A rect made later under a laid-out one takes its place from it.
+    eng::GameObject& late = s.element("Late", {0, 0}, {0, 0}, &panel, {0, 0});
+    s.stack.ui().layout();
+    EXPECT_NEAR(late.transform().position().x, 320 - 600 * px, 1e-3f);
+    EXPECT_NEAR(late.transform().position().y, 240 - 300 * px, 1e-3f);
+}
