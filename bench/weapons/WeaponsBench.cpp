@@ -101,6 +101,7 @@ struct StandInZombie : eng::Behaviour<StandInZombie>, vastyn::IControllableHitti
 
 struct Scene {
     explicit Scene(int shotsPerMinute) {
+        eng::Log::setEcho(false);  // the weapon's start-up line, once per run
         engine = std::make_unique<eng::Engine>();
         eng::Engine& e = *engine;
         eng::PhysicsWorld::install(e);
