@@ -23,6 +23,7 @@ struct Options {
     std::string endGame;      // --end-game FILE: the results' hand-over values, with --scene 1
     int width = 1280, height = 720;  // --size WxH: the window, or the headless picture
     std::string inputScript;
+    bool autoplay = false;  // --autoplay: a scripted player plays --level N
     std::string reportFile;
 
     enum class Outcome { Run, Exit, Error };

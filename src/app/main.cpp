@@ -12,6 +12,8 @@
 #include "core/ProgressReport.hpp"
 #include "core/ResultsReport.hpp"
 #include "core/TutorialReport.hpp"
+#include "devtools/AutoPlayer.hpp"
+#include "devtools/AutoPlayerReport.hpp"
 #include "devtools/EndGameFile.hpp"
 #include "devtools/InputScript.hpp"
 #include "devtools/InputScriptPlayer.hpp"
@@ -93,6 +95,7 @@ int runGame(const app::Options& opt) {
         }
         vastyn::InputScriptPlayer::install(engine, std::move(*script));
     }
+    if (opt.autoplay) vastyn::AutoPlayer::install(engine);
     eng::PlatformStack platform(engine, pc);
     // After SDL is up, so that where it turns Ctrl-C into a clean quit, it still does.
     eng::AsyncStorage::installCrashFlush();
@@ -110,6 +113,7 @@ int runGame(const app::Options& opt) {
     report.addSection("bookcases", vastyn::bookcasesReport);
     report.addSection("zombies", vastyn::zombiesReport);
     report.addSection("level", vastyn::levelReport);
+    report.addSection("autoplay", vastyn::autoplayReport);
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 
@@ -132,7 +136,9 @@ int runGame(const app::Options& opt) {
         }
         if (opt.scene > 0) engine.loadSceneNow(opt.scene);
         std::string why;
-        if (opt.level >= 0 && !vastyn::startLevel(engine, opt.level, why, !opt.noTutorial)) {
+        // The scripted player does not watch the first-play slides.
+        const bool slides = !opt.noTutorial && !opt.autoplay;
+        if (opt.level >= 0 && !vastyn::startLevel(engine, opt.level, why, slides)) {
             std::fprintf(stderr, "vastyn: %s\n", why.c_str());
             return 2;
         }

@@ -41,6 +41,7 @@ TEST_F(GameTest, TabThroughTheWeaponsLoadsEachOnSelectionThenThePistolFiresAtIts
 // their pool.
 TEST_F(GameTest, TheSmgFiredInBurstsUntilDryShootsItsNinetyRoundsAndSwitchesOn) {
     enterLevel();
+    withoutZombies();
     startRun();
     pressKey(eng::Key::Tab);
     h.seconds(2);

@@ -130,8 +130,9 @@ TEST(ShootingTuning, TheShippedSectionAndEachFaultNamingTheKey) {
     const auto shipped =
         vastyn::ShootingTuning::load(kContent / "tuning.json", "tuning.json", errors);
     EXPECT_EQ(joined(errors), "");
-    EXPECT_EQ(shipped.enemyLayer, (std::vector<int>{8, 15, 16})) << "slabs, walls, scenery";
-    EXPECT_EQ(shipped.enemyLayerMask(), (1u << 8) | (1u << 15) | (1u << 16));
+    EXPECT_EQ(shipped.enemyLayer, (std::vector<int>{8, 15, 16, 19}))
+        << "slabs, walls, scenery, the zombies' hit areas";
+    EXPECT_EQ(shipped.enemyLayerMask(), (1u << 8) | (1u << 15) | (1u << 16) | (1u << 19));
     EXPECT_EQ(shipped.countShootingLine, 24);
     EXPECT_FLOAT_EQ(shipped.tracerDuration, 0.12f);
 

@@ -415,3 +415,26 @@ TEST_F(Controller, NoRouteKeepsTheZombieOnItsWalk) {
 
 }  // namespace
 }  // namespace ztest
+
+namespace ztest {
+namespace {
+
+// Shots push a zombie back; one on a flight pushed off the end of its apron,
+// its feet on the flight, would fall through the floor and hunt on counted on
+// the floor above. The aprons' ends stop it.
+TEST_F(Controller, AZombiePushedAlongAFlightStaysOnItsApron) {
+    hero->transform().setPosition({20, 0, 0});
+    vastyn::Zombie& z = hunter({6.5f, 0}, 0);
+    onFlight(z, A, 0);
+    heroOn(0);
+    for (int i = 0; i < 20; ++i) {
+        area(z, "Body").Hit(1, z.posVec2() + Vec2{0, 1}, {-1, 0});
+        run(0.2);
+        EXPECT_NEAR(z.posVec2().y, 0, 0.3f) << "on the flight at " << z.posVec2().x;
+    }
+    EXPECT_GE(z.posVec2().x, A->posXEnter() - vastyn::HouseMap::Flight::kApron);
+    EXPECT_LT(z.posVec2().x, A->posXEnter() - 1.2f) << "pushed all the way to the apron's end";
+}
+
+}  // namespace
+}  // namespace ztest
