@@ -57,6 +57,9 @@ TEST(CommandLine, EachMistakeInTheOptionsIsOneLineSayingWhatIsWrong) {
              ": entry 0: \"kee\" is not a key of an input event (t, key, down, pointer, phase, x, "
              "y, "
              "button, axis, value, quit)\n"},
+        {headless + "--autoplay", "vastyn: --autoplay plays a level; it needs --level N\n"},
+        {headless + "--level 0 --autoplay --input " + quoted(dir / "typo.json"),
+         "vastyn: --autoplay gives the input itself; it cannot be combined with --input\n"},
         {headless + "--end-game " + quoted(dir / "won.json"),
          "vastyn: --end-game gives the results screen its values; it needs --scene 1\n"},
         {headless + "--scene 1 --end-game " + quoted(dir / "won.json"),

@@ -1,12 +1,15 @@
 // A look at the zombies as the game draws them, headless with the built art:
 // a bookcase fallen on two corpses, a head in the air over a headless one,
-// blood, and a zombie thrown back by a hit. The picture is written under the
+// blood, and a zombie thrown back by a hit; zombies hunting down a flight and
+// through a pit. The picture is written under the
 // build folder for a person to look at; the test checks what it can.
 #include "ZombieFixture.hpp"
 #include "house/Bookcase.hpp"
+#include "house/IStairs.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/services/PlatformStack.hpp"
+#include "zombies/ControllerStandartZombie.hpp"
 
 namespace ztest {
 namespace {
@@ -95,6 +98,96 @@ TEST(Picture, ZombiesUnderABookcaseAHeadInTheAirBloodAndAPush) {
 
     stack.renderer().draw();
     const fs::path out = assets.parent_path() / "pictures" / "zombies_fixture.png";
+    fs::create_directories(out.parent_path());
+    stack.renderer().saveScreenshot(out);
+    EXPECT_TRUE(fs::exists(out));
+    std::printf("the picture: %s\n", out.c_str());
+}
+
+// Zombies hunting the hero downstairs, with their controllers: one coming
+// down a flight, one dropping through a pit.
+TEST(Picture, ZombiesDownAFlightAndThroughAPit) {
+    const fs::path assets = VASTYN_ASSET_DIR;
+    if (!fs::exists(assets / "art" / "zombies.json"))
+        GTEST_SKIP() << "no generated art in " << assets;
+    vtest::Harness h(1, 0.02);
+    eng::PlatformConfig config;
+    config.headless = true;
+    config.width = 960;
+    config.height = 540;
+    config.assetDir = assets;
+    config.simulatedAds = false;
+    eng::PlatformStack stack(h.engine(), config);
+    vastyn::HouseTuning house;
+    house.applyLayers(eng::PhysicsWorld::install(h.engine()));
+    h.buildScene([](eng::Engine&) {});
+
+    eng::Engine& e = h.engine();
+    eng::GameObject& game = e.createObject("_Game");
+    game.addComponent<vastyn::ManagerPlatforms>();
+    game.addComponent<vastyn::ManagerStairs>();
+    game.addComponent<vastyn::ListElementsForHitting>();
+    e.createObject("DYNAMIC");
+    eng::GameObject& camera = e.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    camera.transform().setPosition({16, 5.2f, -10});
+    camera.addComponent<eng::Camera>().setOrthographicSize(5.6f);
+    std::vector<std::string> errors;
+    auto content = vastyn::ZombiesContent::load(fs::path(VASTYN_CONTENT_DIR) / "zombies.json",
+                                                "zombies.json", errors);
+    const vastyn::ZombieArt art = vastyn::ZombieArt::fromServices(e);
+    vastyn::ZombieBuilder::addToLevel(e, camera, content, {}, house, art);
+    eng::GameObject& hero = vastyn::buildHero(e, {}, house);
+    hero.transform().setPosition({12, 0, 0});
+
+    vtest::TiledMap m(34, 14);
+    m.floor(0, 1, 33);
+    m.floor(1, 5, 29);
+    m.wall(0, 1, 0, 2 * kS + 1);
+    m.wall(33, 34, 0, 2 * kS + 1);
+    m.wall(0, 34, 2 * kS, 2 * kS + 1);
+    m.wall(4, 5, 3.5, 2 * kS);
+    m.wall(29, 30, 3.5, 2 * kS);
+    m.stairs(0, 16, 24, "right");
+    m.rect("Pit", 7, 9, kS, kS + 0.5,
+           {vtest::TiledMap::str("edge", "right"), vtest::TiledMap::num("landX", 6 * 32)});
+    m.point("HeroStart", 12, 0);
+    vastyn::HouseMap map = vastyn::HouseMapLoader::parse(m.text(), "houses/look.tmj", errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    eng::GameObject& level =
+        e.instantiate(*vastyn::HouseLayoutBuilder::build(e, map, house).prefLevelData);
+    level.setName("LevelData");
+    level.addComponent<FakeManager>().colors = {
+        {1, 1, 1, 1}, {0.92f, 1, 0.9f, 1}, {0.86f, 0.92f, 1, 1}};
+    h.frames(5);
+    hero.getComponent<vastyn::PlayerInfo>()->currentPlatform = 0;
+
+    eng::GameObject& tpl =
+        vastyn::ZombieBuilder::buildTemplate(e, *content.find("standard"), house, art);
+    auto hunter = [&](float x, int floor) -> vastyn::Zombie& {
+        eng::GameObject& z = e.instantiate(tpl, e.find("Zombies"), {x, floor * kS, 0});
+        auto* body = z.getComponent<vastyn::Zombie>();
+        body->setCurrentPlatform(floor);
+        body->Live();
+        return *body;
+    };
+    vastyn::Zombie& down = hunter(25.5f, 1);
+    vastyn::Zombie& pit = hunter(11, 1);
+    auto* pitBrain = pit.gameObject().getComponent<vastyn::ControllerStandartZombie>();
+    auto* downBrain = down.gameObject().getComponent<vastyn::ControllerStandartZombie>();
+    // Each takes the way down it is given: the flight for one, the pit for the other.
+    do {
+        downBrain->ChoiceOfAction();
+    } while (downBrain->currentStairs() && downBrain->currentStairs()->fall());
+    do {
+        pitBrain->ChoiceOfAction();
+    } while (pitBrain->currentStairs() && !pitBrain->currentStairs()->fall());
+    ASSERT_TRUE(h.runUntil([&] { return pit.fly() && pit.posVec2().y < kS - 1.5f; }, 400));
+    EXPECT_TRUE(downBrain->onStairs()) << "on its way down the flight";
+    EXPECT_LT(down.posVec2().y, kS - 0.5f);
+
+    stack.renderer().draw();
+    const fs::path out = assets.parent_path() / "pictures" / "zombies_hunting.png";
     fs::create_directories(out.parent_path());
     stack.renderer().saveScreenshot(out);
     EXPECT_TRUE(fs::exists(out));

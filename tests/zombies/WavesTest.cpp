@@ -7,6 +7,7 @@
 
 #include "HuntFixture.hpp"
 #include "house/Bookcase.hpp"
+#include "zombies/LevelReport.hpp"
 
 namespace ztest {
 namespace {
@@ -256,6 +257,49 @@ TEST_F(Waves, AHouseWithoutDoorsSpawnsNothingAndSaysSoOnce) {
     for (const std::string& line : h.log().lines())
         said += line.find("no door for zombies") != std::string::npos;
     EXPECT_EQ(said, 1);
+}
+
+}  // namespace
+}  // namespace ztest
+
+namespace ztest {
+namespace {
+
+// The state report's level section: the wave of how many, who is alive and
+// still to kill, the kills and headshots, the run's game time, the result.
+TEST_F(Waves, TheLevelReportFollowsTheRun) {
+    build({Wave{{Entry{0, 2, 0, 0}}}, Wave{{Entry{0, 1, 0, 0}}}}, {2});
+    EXPECT_EQ(vastyn::levelReport(h.engine())["time"], 0.0) << "before the run begins";
+    start();
+    ASSERT_TRUE(h.runUntil([&] { return alive().size() == 2; }, 400));
+    vastyn::Zombie* first = alive()[0];
+    hp(*first).TakingDamage(10000, true, first->posVec2(), {1, 0});
+    nlohmann::json r = vastyn::levelReport(h.engine());
+    EXPECT_EQ(r["wave"], 0);
+    EXPECT_EQ(r["waves"], 2);
+    EXPECT_EQ(r["alive"], 1);
+    EXPECT_EQ(r["toKill"], 1);
+    EXPECT_EQ(r["kills"], 1);
+    EXPECT_EQ(r["headshots"], 1);
+    EXPECT_NEAR(r["time"].get<double>(), now() - startedAt[0], 1e-6);
+    EXPECT_TRUE(r["result"].is_null());
+    killWhenAlive(1);
+    killWhenAlive(1, false, 800);
+    r = vastyn::levelReport(h.engine());
+    EXPECT_EQ(r["result"], "victory");
+    EXPECT_EQ(r["wave"], 1);
+    EXPECT_EQ(r["kills"], 3);
+    const double at = r["time"].get<double>();
+    h.frames(30);
+    EXPECT_EQ(vastyn::levelReport(h.engine())["time"].get<double>(), at) << "stopped at the win";
+}
+
+TEST_F(Waves, TheHerosDeathIsTheDefeat) {
+    build({Wave{{Entry{0, 1, 0, 0}}}}, {1});
+    start();
+    health->setDamageResist(false);
+    health->TakingDamage(100000);
+    EXPECT_EQ(vastyn::levelReport(h.engine())["result"], "defeat");
 }
 
 }  // namespace
