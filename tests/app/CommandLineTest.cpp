@@ -106,7 +106,14 @@ TEST(CommandLine, EndGameOpensTheResultsOfAGivenRunAndReportsThem) {
     EXPECT_EQ(results["experienceShown"], 900);
     EXPECT_EQ(results["heroLevelShown"], 2);
     EXPECT_EQ(results["barFill"], 0.25);
-    EXPECT_EQ(results["buttons"]["x2"], (nlohmann::json{{"shown", true}, {"interactable", false}}));
+    EXPECT_EQ(results["buttons"]["x2"], (nlohmann::json{{"shown", true}, {"interactable", true}}))
+        << "the simulated advertisement has loaded";
+    const auto& ads = report.at("ads");
+    EXPECT_EQ(ads["initialized"], true);
+    EXPECT_EQ(ads["ready"], true);
+    EXPECT_EQ(ads["showing"], false);
+    EXPECT_EQ(ads["offers"], (nlohmann::json::parse(
+                                 R"([{"name": "X2", "interactable": true, "pending": false}])")));
     EXPECT_EQ(results["buttons"]["mainMenu"]["shown"], true);
     EXPECT_EQ(results["buttons"]["repeat"]["shown"], false);
     EXPECT_EQ(results["x2Done"], false);

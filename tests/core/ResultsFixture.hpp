@@ -7,49 +7,66 @@
 
 #include "core/EndGameController.hpp"
 #include "core/GameData.hpp"
-#include "core/IAdsManager.hpp"
 #include "core/VastynLevel.hpp"
 #include "core/X2.hpp"
 #include "platform/services/Localization.hpp"
+#include "platform/services/ScriptedAdsService.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/GameFixture.hpp"
+#include "shop/AdsManager.hpp"
 
 namespace vtest {
 
-// An ad manager that shows nothing: the test says when an advertisement is
-// ready and how a show ends.
-class FakeAds : public eng::Behaviour<FakeAds>, public vastyn::IAdsManager {
+// The results' real ad manager on a scripted advertising service: the
+// service starts and loads (or fails to load) as the scene opens, then answers
+// nothing by itself; the test says how the show it asked for ends.
+class ScriptedAds {
 public:
-    bool ready = false;
-    std::vector<eng::Ref<eng::Button>> buttons;
-    eng::AdsShowListener* listener = nullptr;
-    int shows = 0, loads = 0, removes = 0;
-    std::string placement = "Android_Rewarded";
+    explicit ScriptedAds(eng::Engine& e) : engine_(e) {
+        service_ = std::make_shared<eng::ScriptedAdsService>();
+        e.setService<eng::AdsService>(service_);
+        e.addSystem(service_.get());
+    }
+    ~ScriptedAds() { engine_.removeSystem(service_.get()); }
 
-    void AddShowAdButton(eng::Button* b) override {
-        buttons.push_back(b);
-        if (b) b->setInteractable(ready);
+    eng::ScriptedAdsService& service() { return *service_; }
+    vastyn::AdsManager& manager() {
+        return *engine_.find("AdsManager")->getComponent<vastyn::AdsManager>();
     }
-    void RemoveShowAdButton(eng::Button* b) override {
-        ++removes;
-        std::erase_if(buttons, [b](const eng::Ref<eng::Button>& r) { return r.get() == b; });
-        if (b) b->setInteractable(false);
+    // Rewarded shows and loads asked for since the scene opened.
+    int shows() const { return count("show Android_Rewarded"); }
+    int loads() const { return count("load Android_Rewarded") - loadsAtOpen_; }
+    size_t buttons() { return manager().buttonCount(); }
+    // The offer of the results: the listener of every show.
+    eng::AdsShowListener* listener() {
+        return engine_.find("EndGame")->getComponent<vastyn::X2>();
     }
-    void ShowRewardedAd(eng::AdsShowListener* l) override {
-        ++shows;
-        listener = l;
-        ready = false;
-        for (auto& b : buttons)
-            if (b) b->setInteractable(false);
-    }
-    void LoadRewardedAd() override { ++loads; }
-    const std::string& androidRewardedAdUnitId() const override { return placement; }
-
     // The service's report of the show that was asked for.
     void complete(eng::AdsCompletionState state, const std::string& id = "Android_Rewarded") {
-        if (listener) listener->onShowComplete(id, state);
+        listener()->onShowComplete(id, state);
     }
+
+    void opening() {
+        service_->autoRespond = true;
+        calls0_ = service_->calls().size();
+    }
+    void opened() {
+        service_->autoRespond = false;
+        loadsAtOpen_ = count("load Android_Rewarded");
+    }
+
+private:
+    int count(const std::string& call) const {
+        int n = 0;
+        for (size_t i = calls0_; i < service_->calls().size(); ++i)
+            if (service_->calls()[i] == call) ++n;
+        return n;
+    }
+    eng::Engine& engine_;
+    std::shared_ptr<eng::ScriptedAdsService> service_;
+    size_t calls0_ = 0;
+    int loadsAtOpen_ = 0;
 };
 
 // The whole game on the real content with the English texts, the menu built;
@@ -85,15 +102,20 @@ protected:
         d.experiance = 100;
         d.experiancePerKilling = 300;
     }
-    // The scene's ad manager, before the results open (it lives across the load).
-    FakeAds& installAds(bool ready) {
-        eng::GameObject& o = e().createObject("AdsManager");
-        auto& ads = o.addComponent<FakeAds>();
-        ads.ready = ready;
-        e().dontDestroyOnLoad(o);
-        return ads;
+    // An advertising service, before the results open: with `ready` their ad
+    // manager has an advertisement loaded two frames in, else its load fails.
+    ScriptedAds& installAds(bool ready) {
+        if (!ads_) ads_ = std::make_unique<ScriptedAds>(e());
+        ads_->service().loadSucceeds = ready;
+        return *ads_;
     }
-    void open() { h->loadSceneNow(vastyn::kResultsScene); }
+    void open() {
+        if (ads_) ads_->opening();
+        h->loadSceneNow(vastyn::kResultsScene);
+        if (!ads_) return;
+        h.frames(2);
+        ads_->opened();
+    }
 
     vastyn::EndGameController& results() {
         return *at("EndGame").getComponent<vastyn::EndGameController>();
@@ -121,6 +143,8 @@ protected:
 
     // Reads the progress file back as the next launch would.
     void reload() { vastyn::GameData::_LoadGame(); }
+
+    std::unique_ptr<ScriptedAds> ads_;
 };
 
 }  // namespace vtest

@@ -48,6 +48,7 @@ void ScriptedAdsService::show(const std::string& placementId, AdsShowListener* l
 }
 
 void ScriptedAdsService::startShow() {
+    showing_ = true;
     loaded_.erase(showPlacement_);
     std::string p = showPlacement_;
     post(showListener_, [p](AdsShowListener& l) { l.onShowStarted(p); });
@@ -59,11 +60,13 @@ void ScriptedAdsService::clickShow() {
 }
 
 void ScriptedAdsService::finishShow(AdsCompletionState state) {
+    showing_ = false;
     std::string p = showPlacement_;
     post(showListener_, [p, state](AdsShowListener& l) { l.onShowComplete(p, state); });
 }
 
 void ScriptedAdsService::failShow(const std::string& error) {
+    showing_ = false;
     std::string p = showPlacement_;
     post(showListener_, [p, error](AdsShowListener& l) { l.onShowFailed(p, error, "scripted"); });
 }

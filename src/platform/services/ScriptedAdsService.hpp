@@ -25,6 +25,8 @@ public:
                     AdsInitializationListener* listener) override;
     void load(const std::string& placementId, AdsLoadListener* listener) override;
     void show(const std::string& placementId, AdsShowListener* listener) override;
+    // From a show's start to its finish or failure.
+    bool isShowing() const override { return showing_; }
 
     // "initialize <id>", "load <placement>", "show <placement>" in call order.
     const std::vector<std::string>& calls() const { return calls_; }
@@ -39,6 +41,7 @@ public:
 
 private:
     bool initialized_ = false;
+    bool showing_ = false;
     std::vector<std::string> calls_;
     std::map<std::string, Ref<AdsLoadListener>> loadListeners_;
     std::map<std::string, bool> loaded_;
