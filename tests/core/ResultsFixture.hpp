@@ -10,64 +10,13 @@
 #include "core/VastynLevel.hpp"
 #include "core/X2.hpp"
 #include "platform/services/Localization.hpp"
-#include "platform/services/ScriptedAdsService.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "scenes/AdsFixture.hpp"
 #include "scenes/GameFixture.hpp"
 #include "shop/AdsManager.hpp"
 
 namespace vtest {
-
-// The results' real ad manager on a scripted advertising service: the
-// service starts and loads (or fails to load) as the scene opens, then answers
-// nothing by itself; the test says how the show it asked for ends.
-class ScriptedAds {
-public:
-    explicit ScriptedAds(eng::Engine& e) : engine_(e) {
-        service_ = std::make_shared<eng::ScriptedAdsService>();
-        e.setService<eng::AdsService>(service_);
-        e.addSystem(service_.get());
-    }
-    ~ScriptedAds() { engine_.removeSystem(service_.get()); }
-
-    eng::ScriptedAdsService& service() { return *service_; }
-    vastyn::AdsManager& manager() {
-        return *engine_.find("AdsManager")->getComponent<vastyn::AdsManager>();
-    }
-    // Rewarded shows and loads asked for since the scene opened.
-    int shows() const { return count("show Android_Rewarded"); }
-    int loads() const { return count("load Android_Rewarded") - loadsAtOpen_; }
-    size_t buttons() { return manager().buttonCount(); }
-    // The offer of the results: the listener of every show.
-    eng::AdsShowListener* listener() {
-        return engine_.find("EndGame")->getComponent<vastyn::X2>();
-    }
-    // The service's report of the show that was asked for.
-    void complete(eng::AdsCompletionState state, const std::string& id = "Android_Rewarded") {
-        listener()->onShowComplete(id, state);
-    }
-
-    void opening() {
-        service_->autoRespond = true;
-        calls0_ = service_->calls().size();
-    }
-    void opened() {
-        service_->autoRespond = false;
-        loadsAtOpen_ = count("load Android_Rewarded");
-    }
-
-private:
-    int count(const std::string& call) const {
-        int n = 0;
-        for (size_t i = calls0_; i < service_->calls().size(); ++i)
-            if (service_->calls()[i] == call) ++n;
-        return n;
-    }
-    eng::Engine& engine_;
-    std::shared_ptr<eng::ScriptedAdsService> service_;
-    size_t calls0_ = 0;
-    int loadsAtOpen_ = 0;
-};
 
 // The whole game on the real content with the English texts, the menu built;
 // every level has its saved record, and the results open when asked.
@@ -106,15 +55,14 @@ protected:
     // manager has an advertisement loaded two frames in, else its load fails.
     ScriptedAds& installAds(bool ready) {
         if (!ads_) ads_ = std::make_unique<ScriptedAds>(e());
-        ads_->service().loadSucceeds = ready;
+        adReady_ = ready;
         return *ads_;
     }
     void open() {
-        if (ads_) ads_->opening();
         h->loadSceneNow(vastyn::kResultsScene);
         if (!ads_) return;
-        h.frames(2);
-        ads_->opened();
+        ads_->loadAd(h, adReady_);
+        ads_->mark();
     }
 
     vastyn::EndGameController& results() {
@@ -145,6 +93,7 @@ protected:
     void reload() { vastyn::GameData::_LoadGame(); }
 
     std::unique_ptr<ScriptedAds> ads_;
+    bool adReady_ = false;
 };
 
 }  // namespace vtest

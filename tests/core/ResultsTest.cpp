@@ -382,7 +382,7 @@ TEST_F(ResultsRun, OnlyAShowOfTheRewardedPlacementWatchedToTheEndDoublesAndOnlyO
     tap("MainCanvas/X2");
     ASSERT_EQ(ads.shows(), 1);
     EXPECT_FALSE(button("MainCanvas/X2").interactable()) << "a show disables the offer";
-    eng::AdsShowListener* offer = ads.listener();
+    eng::AdsShowListener* offer = ads.service().showListener();
     offer->onShowStarted("Android_Rewarded");
     offer->onShowClicked("Android_Rewarded");
     offer->onShowFailed("Android_Rewarded", "NOT_READY", "no fill");

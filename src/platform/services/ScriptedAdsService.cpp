@@ -5,12 +5,16 @@ namespace eng {
 void ScriptedAdsService::initialize(const std::string& gameId, bool,
                                     AdsInitializationListener* listener) {
     calls_.push_back("initialize " + gameId);
-    if (!autoRespond) return;
-    if (initializeSucceeds) {
+    initListener_ = listener;
+    if (autoRespond) finishInitialize(initializeSucceeds);
+}
+
+void ScriptedAdsService::finishInitialize(bool ok) {
+    if (ok) {
         initialized_ = true;
-        post(listener, [](AdsInitializationListener& l) { l.onInitializationComplete(); });
+        post(initListener_, [](AdsInitializationListener& l) { l.onInitializationComplete(); });
     } else {
-        post(listener, [](AdsInitializationListener& l) {
+        post(initListener_, [](AdsInitializationListener& l) {
             l.onInitializationFailed("INTERNAL_ERROR", "scripted");
         });
     }

@@ -31,8 +31,11 @@ public:
     // "initialize <id>", "load <placement>", "show <placement>" in call order.
     const std::vector<std::string>& calls() const { return calls_; }
     bool isLoaded(const std::string& placementId) const { return loaded_.count(placementId) > 0; }
+    // The listener of the latest show, while it is there.
+    AdsShowListener* showListener() const { return showListener_.get(); }
 
     // Answers to the latest request of each kind.
+    void finishInitialize(bool ok = true);
     void finishLoad(const std::string& placementId, bool ok = true);
     void startShow();
     void clickShow();
@@ -43,6 +46,7 @@ private:
     bool initialized_ = false;
     bool showing_ = false;
     std::vector<std::string> calls_;
+    Ref<AdsInitializationListener> initListener_;
     std::map<std::string, Ref<AdsLoadListener>> loadListeners_;
     std::map<std::string, bool> loaded_;
     Ref<AdsShowListener> showListener_;
