@@ -161,9 +161,10 @@ Options::Outcome Options::parse(int argc, char** argv, Options& o, std::string& 
             if (!v) return Outcome::Error;
             o.utc = eng::SortableTime::parse(v);
             if (!o.utc) {
-                error = std::string("--utc wants a UTC time as \"yyyy-MM-dd HH:mm:ssZ\" (\"2024-05-01 "
-                                    "12:00:00Z\"), not '") +
-                        v + "'";
+                error =
+                    "--utc wants a UTC time as \"yyyy-MM-dd HH:mm:ssZ\" (\"2024-05-01 "
+                    "12:00:00Z\"), not '" +
+                    std::string(v) + "'";
                 return Outcome::Error;
             }
         } else {

@@ -149,7 +149,8 @@ eng::Sequence RebornController::Timer() {
         --t;
         if (textTimer) textTimer->setText(t > 0 ? std::to_string(t) : std::string());
         if (imageTimerBarr)
-            imageTimerBarr->setFillAmount(static_cast<float>(t) / static_cast<float>(kTimerSeconds));
+            imageTimerBarr->setFillAmount(static_cast<float>(t) /
+                                          static_cast<float>(kTimerSeconds));
     }
 }
 

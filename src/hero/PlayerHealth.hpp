@@ -13,7 +13,9 @@ class SoundsController;
 // The hero's hit points. A hit that empties them kills him once and freezes
 // the game (time scale 0); the revival panel listens to eventDeathVastyn and
 // takes over from there.
-class PlayerHealth : public eng::Behaviour<PlayerHealth>, public IPlayerHealth, public IPlayerDeath {
+class PlayerHealth : public eng::Behaviour<PlayerHealth>,
+                     public IPlayerHealth,
+                     public IPlayerDeath {
 public:
     static constexpr const char* kHealthBarrPath =
         "Canvases/CanvasInfoPanel/Field/Barrs/HealthBarr";

@@ -88,7 +88,8 @@ void buildRevival(eng::Engine& e, GameManager& manager, GameInterfaceSounds& sou
     offer.button = reborn.buttonAdvertising;
     ButtonReborn* o = &offer;
     RebornController* c = &reborn;
-    if (eng::Button* b = reborn.buttonAdvertising.get()) b->onClick.subscribe(o, [o] { o->ShowAd(); });
+    if (eng::Button* b = reborn.buttonAdvertising.get())
+        b->onClick.subscribe(o, [o] { o->ShowAd(); });
     if (auto* b = e.componentAt<eng::Button>(r::kSkip)) b->onClick.subscribe(c, [c] { c->Skip(); });
     clickSound(e, r::kRevive, sounds);
     auto& scope = panel->addComponent<eng::FocusScope>();

@@ -21,15 +21,15 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FocusScope.hpp"
 #include "platform/ui/Slider.hpp"
+#include "scenes/SceneAds.hpp"
+#include "scenes/SceneSet.hpp"
+#include "scenes/ShopPaths.hpp"
+#include "scenes/UiLayout.hpp"
 #include "shop/CounterAds.hpp"
 #include "shop/PlusOrMinus.hpp"
 #include "shop/ShopAdsCoins.hpp"
 #include "shop/ShopAdsDetails.hpp"
 #include "shop/ShopMedKit.hpp"
-#include "scenes/SceneAds.hpp"
-#include "scenes/SceneSet.hpp"
-#include "scenes/ShopPaths.hpp"
-#include "scenes/UiLayout.hpp"
 
 namespace vastyn {
 namespace {

@@ -193,8 +193,7 @@ void SceneContent::readShopTuning(const std::filesystem::path& dir, Shop& shop,
         shop.loadInterstitialAds =
             r.boolean(a, "loadInterstitialAds", "ads", shop.loadInterstitialAds);
         shop.loadRewardedAds = r.boolean(a, "loadRewardedAds", "ads", shop.loadRewardedAds);
-        if (!shop.rewardedPlacement.empty() &&
-            shop.rewardedPlacement == shop.interstitialPlacement)
+        if (!shop.rewardedPlacement.empty() && shop.rewardedPlacement == shop.interstitialPlacement)
             r.error("ads", "the rewarded and the interstitial placement must differ (both \"" +
                                shop.rewardedPlacement + "\")");
     }
@@ -212,8 +211,8 @@ void SceneContent::readShopTuning(const std::filesystem::path& dir, Shop& shop,
         r.error("shop.medKitPrice", "must be at most " + std::to_string(kMaxPrice) + " coins");
         shop.medKitPrice = kMaxPrice;
     }
-    for (auto [key, offer] : {std::pair{"coinOffer", &shop.coinOffer},
-                              std::pair{"detailOffer", &shop.detailOffer}}) {
+    for (auto [key, offer] :
+         {std::pair{"coinOffer", &shop.coinOffer}, std::pair{"detailOffer", &shop.detailOffer}}) {
         const std::string w = ContentReader::join("shop", key);
         if (!s.contains(key)) {
             r.error("shop", std::string("\"") + key + "\" is missing");

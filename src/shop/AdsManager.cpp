@@ -27,15 +27,16 @@ void AdsManager::AddShowAdButton(eng::Button* showAdButtons) {
 
 void AdsManager::RemoveShowAdButton(eng::Button* showAdButtons) {
     if (!showAdButtons) return;
-    std::erase_if(_viewRewardsRewardedAds,
-                  [showAdButtons](const eng::Ref<eng::Button>& b) { return b.get() == showAdButtons; });
+    std::erase_if(_viewRewardsRewardedAds, [showAdButtons](const eng::Ref<eng::Button>& b) {
+        return b.get() == showAdButtons;
+    });
     showAdButtons->setInteractable(false);
 }
 
 size_t AdsManager::buttonCount() const {
-    return static_cast<size_t>(std::count_if(_viewRewardsRewardedAds.begin(),
-                                             _viewRewardsRewardedAds.end(),
-                                             [](const eng::Ref<eng::Button>& b) { return bool(b); }));
+    return static_cast<size_t>(
+        std::count_if(_viewRewardsRewardedAds.begin(), _viewRewardsRewardedAds.end(),
+                      [](const eng::Ref<eng::Button>& b) { return bool(b); }));
 }
 
 void AdsManager::LoadRewardedAd() {

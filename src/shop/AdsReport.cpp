@@ -32,7 +32,8 @@ nlohmann::json adsReport(eng::Engine& engine) {
             {"views", views},
             {"periodStart", start ? nlohmann::json(*start) : nullptr},
             {"waiting", counter->waiting()},
-            {"text", counter->textCounter ? nlohmann::json(counter->textCounter->text()) : nullptr}};
+            {"text",
+             counter->textCounter ? nlohmann::json(counter->textCounter->text()) : nullptr}};
     }
     return {{"initialized", service && service->isInitialized()},
             {"ready", manager->readyRewardedAd()},

@@ -391,15 +391,34 @@ TEST_F(ResultsRun, OnlyAShowOfTheRewardedPlacementWatchedToTheEndDoublesAndOnlyO
     ads.complete(eng::AdsCompletionState::Completed, "Android_Interstitial");
     EXPECT_FALSE(results().x2Done());
     EXPECT_EQ(GameData::countCoins, 127);
-    EXPECT_EQ(ads.buttons(), 1u) << "a skipped or failed advertisement leaves the button registered";
+    EXPECT_EQ(ads.buttons(), 1u)
+        << "a skipped or failed advertisement leaves the button registered";
     EXPECT_EQ(ads.loads(), 0);
-    
+
     for (int i = 0; i < 3; ++i) ads.complete(eng::AdsCompletionState::Completed);
     EXPECT_EQ(GameData::countCoins, 254);
     EXPECT_EQ(GameData::countDetails, 26);
     EXPECT_EQ(results().countCoins(), 254);
     EXPECT_EQ(ads.buttons(), 0u) << "unregistered";
     EXPECT_EQ(ads.loads(), 1);
+}
+
+// The doubling's listener goes with the results: an advertisement ending after
+// the player left for the menu doubles nothing.
+TEST_F(ResultsRun, AnAdvertisementEndingAfterTheResultsWereLeftDoublesNothing) {
+    example();
+    ScriptedAds& ads = installAds(true);
+    open();
+    runOut();
+    tap("MainCanvas/X2");
+    ASSERT_EQ(ads.shows(), 1);
+    tap("MainCanvas/MainMenu");
+    ASSERT_TRUE(h.runUntil([&] { return scene() == vastyn::kMenuScene; }, 200));
+    ads.finish(h, eng::AdsCompletionState::Completed);
+    h.frame();
+    EXPECT_EQ(ads.service().pendingCallbacks(), 0u);
+    EXPECT_EQ(GameData::countCoins, 127);
+    EXPECT_EQ(GameData::countDetails, 13);
 }
 
 TEST_F(ResultsRun, WithoutAnAdvertisingServiceTheDoublingButtonShowsButCannotBePressed) {
