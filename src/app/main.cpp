@@ -111,6 +111,7 @@ int runGame(const app::Options& opt) {
     report.addSection("heroActions", vastyn::heroActionsReport);
     report.addSection("weapons", vastyn::weaponsReport);
     report.addSection("animation", vastyn::heroAnimationReport);
+    report.addSection("shooting", vastyn::shootingReport);
     report.addSection("menu", vastyn::menuReport);
     report.addSection("tutorial", vastyn::tutorialReport);
     report.addSection("results", vastyn::resultsReport);

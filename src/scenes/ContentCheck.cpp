@@ -12,6 +12,7 @@
 #include "platform/render/Atlas.hpp"
 #include "platform/services/Localization.hpp"
 #include "scenes/SceneContent.hpp"
+#include "weapons/ShootingTuning.hpp"
 #include "weapons/WeaponsContentCheck.hpp"
 #include "zombies/PoolsTuning.hpp"
 #include "zombies/ZombiesContent.hpp"
@@ -49,6 +50,12 @@ void readStrings(Loaded& l, const fs::path& file, const std::string& name) {
 
 void readTuning(Loaded& l, const fs::path& file, const std::string& name) {
     l.houseTuning = HouseTuning::load(file, name, l.report.errors);
+    // The two readers of one file: an unreadable one is said once.
+    std::vector<std::string> shooting;
+    ShootingTuning::load(file, name, shooting);
+    for (std::string& e : shooting)
+        if (std::find(l.report.errors.begin(), l.report.errors.end(), e) == l.report.errors.end())
+            l.report.errors.push_back(std::move(e));
     SceneContent::readHeroLevel(l.options.contentDir, l.scenes.heroLevel, l.report.errors);
     SceneContent::readResultsTuning(l.options.contentDir, l.scenes.results, l.report.errors);
     SceneContent::readShopTuning(l.options.contentDir, l.scenes.shop, l.report.errors);

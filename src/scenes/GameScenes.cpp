@@ -25,6 +25,9 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     set->content = SceneContent::load(options.contentDir);
     std::vector<std::string> errors;
     set->houseTuning = HouseTuning::load(options.contentDir / "tuning.json", "tuning.json", errors);
+    if (errors.empty())  // an unreadable file is said once
+        set->shooting =
+            ShootingTuning::load(options.contentDir / "tuning.json", "tuning.json", errors);
     set->heroTuning = HeroTuning::load(options.contentDir / "hero.json", "hero.json", errors);
     set->weapons =
         WeaponsContent::load(options.contentDir / "weapons.json", "weapons.json", errors);

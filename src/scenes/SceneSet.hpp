@@ -9,6 +9,7 @@
 #include "platform/core/Core.hpp"
 #include "scenes/SceneAssets.hpp"
 #include "scenes/SceneContent.hpp"
+#include "weapons/ShootingTuning.hpp"
 #include "weapons/WeaponsContent.hpp"
 #include "zombies/PoolsTuning.hpp"
 #include "zombies/ZombiesContent.hpp"
@@ -28,6 +29,7 @@ struct SceneSet {
     HouseTuning houseTuning;
     HeroTuning heroTuning;
     WeaponsContent weapons;
+    ShootingTuning shooting;
     // One layout per level, by level number.
     std::vector<LoadLevelsData::LevelData> layouts;
     // The zombies' templates are built from it, by type.
