@@ -31,6 +31,7 @@
 #include "scenes/ContentCheck.hpp"
 #include "scenes/GameScenes.hpp"
 #include "weapons/WeaponsReport.hpp"
+#include "workshop/WorkshopReport.hpp"
 #include "zombies/ZombiesReport.hpp"
 
 namespace {
@@ -108,6 +109,8 @@ int runGame(const app::Options& opt) {
     report.addSection("controls", vastyn::hudReport);
     report.addSection("bookcases", vastyn::bookcasesReport);
     report.addSection("zombies", vastyn::zombiesReport);
+    report.addSection("workshop", vastyn::workshopReport);
+    report.addSection("handOver", vastyn::handOverReport);
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 

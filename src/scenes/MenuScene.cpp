@@ -22,6 +22,7 @@
 #include "platform/ui/Slider.hpp"
 #include "scenes/SceneSet.hpp"
 #include "scenes/UiLayout.hpp"
+#include "scenes/WorkshopBuilder.hpp"
 
 namespace vastyn {
 namespace {
@@ -169,6 +170,7 @@ void MenuScene::build(eng::Engine& engine, SceneSet& set) {
     buildLevels(engine, set, manager);
     MainNavigation* nav = buildNavigation(engine, set);
     buildInfoPanel(engine);
+    WorkshopBuilder::build(engine, set, nav);
 
     // Keys and controllers: the focus starts on Play; Escape leaves the
     // settings panel first, then returns to the main page, then quits.
