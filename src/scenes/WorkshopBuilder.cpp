@@ -151,8 +151,15 @@ void buildAvailability(Build& b, eng::GameObject& menu) {
         }
 }
 
+// A template made once for the process: the element built under a holder of
+// that name, the element itself being what is copied.
+eng::GameObject* madeTemplate(Build& b, const char* name, const UiElement& element) {
+    eng::GameObject* t = b.e.findTemplate(name);
+    return t ? t->findChild(element.name) : nullptr;
+}
+
 eng::GameObject& markerTemplate(Build& b) {
-    if (eng::GameObject* t = b.e.findTemplate("UpgradeElement")) return *t;
+    if (eng::GameObject* made = madeTemplate(b, "UpgradeElement", b.page.marker)) return *made;
     eng::GameObject& t = b.e.createTemplate("UpgradeElement");
     eng::GameObject& root = UiLayout::build(b.e, b.page.marker, &t, b.assets);
     root.addComponent<UpgradeElement>();
@@ -245,7 +252,9 @@ void buildElite(Build& b) {
 }
 
 eng::GameObject& pictureTemplate(Build& b) {
-    if (eng::GameObject* t = b.e.findTemplate("WorkshopBackgroundImage")) return *t;
+    if (eng::GameObject* made =
+            madeTemplate(b, "WorkshopBackgroundImage", b.page.backgroundPicture))
+        return *made;
     eng::GameObject& t = b.e.createTemplate("WorkshopBackgroundImage");
     return UiLayout::build(b.e, b.page.backgroundPicture, &t, b.assets);
 }

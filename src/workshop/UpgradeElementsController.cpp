@@ -54,6 +54,8 @@ void UpgradeElementsController::addMarker() {
         return;
     }
     eng::GameObject& copy = engine().instantiate(*prefUpgradeElement, &gameObject());
+    // Each by its number, so that a path names one marker.
+    copy.setName(prefUpgradeElement->name() + std::to_string(_elements.size()));
     eng::GameObject* element = copy.findChild("Element");
     if (!element) {
         eng::Log::line("UpgradeElementsController: the marker template has no child 'Element'");

@@ -87,6 +87,11 @@ void WeaponStats::NewWeaponOnScreen(WeaponInfo* w, int numClass, int numLevel) {
 void WeaponStats::SelectWeaponStat(int number) {
     if (_highlight && _selectStat == number) return;
     CharacteristicsField* f = field(number);
+    // A module past the four stats has no field to highlight.
+    if (!f) {
+        if (_highlight) UnSelectWeaponStat(_selectStat);
+        return;
+    }
     MenuWeaponsManager* m = _manager.get();
     WeaponInfo* w = m ? m->GetWeaponInfoOnTheScreen() : nullptr;
     if (f) {
