@@ -117,9 +117,9 @@ void buildNavigation(Build& b, eng::GameObject& menu) {
         }
         nav.classButtons.push_back(std::move(tab));
     }
-    if (auto* left = at<eng::Button>(b.e, m + "/ArrowLeft"))
+    if (auto* left = at<eng::Button>(b.e, m + "/Previous"))
         left->onClick.subscribe(n, [n] { n->PreviousLevel(); });
-    if (auto* right = at<eng::Button>(b.e, m + "/ArrowRight"))
+    if (auto* right = at<eng::Button>(b.e, m + "/Next"))
         right->onClick.subscribe(n, [n] { n->NextLevel(); });
 }
 
@@ -187,6 +187,7 @@ void buildUpgrade(Build& b) {
         backdrop->navigable = false;
         backdrop->disabledColor = {1, 1, 1, 1};
         backdrop->setInteractable(false);
+        backdrop->gameObject().setActive(false);
         UpgradeElementsController* c = &up;
         backdrop->onClick.subscribe(c, [c] { c->UnSelectUpgradeElement(); });
     }
@@ -297,7 +298,7 @@ void WorkshopBuilder::build(eng::Engine& engine, SceneSet& set, MainNavigation* 
     // open on the page before it leaves.
     if (eng::GameObject* page = engine.find(workshop::kPage)) {
         page->addComponent<eng::FocusScope>().firstSelected =
-            engine.find(std::string(workshop::kWeaponsMenu) + "/ArrowRight");
+            engine.find(std::string(workshop::kWeaponsMenu) + "/Next");
         auto& back = page->addComponent<WorkshopBackNavigation>();
         back.navigation = navigation;
         back.upgrade = engine.componentAt<UpgradeElementsController>(workshop::kUpgrade);

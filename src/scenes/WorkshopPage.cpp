@@ -40,8 +40,8 @@ void requireLayout(ContentReader& r, const UiElement& c) {
     L::require(r, c, m + "/Catalogue", L::kAny);
     for (int k = 0; k < WeaponsContent::kClasses; ++k)
         L::require(r, c, m + "/Tabs/Tab" + std::to_string(k), L::kButton);
-    L::require(r, c, m + "/ArrowLeft", L::kButton);
-    L::require(r, c, m + "/ArrowRight", L::kButton);
+    L::require(r, c, m + "/Previous", L::kButton);
+    L::require(r, c, m + "/Next", L::kButton);
     L::require(r, c, s + "/ClassName", L::kText);
     L::require(r, c, a + "/LockArea", L::kAny);
     L::require(r, c, a + "/LockArea/Padlock/Lock", L::kAny);

@@ -73,7 +73,16 @@ void UpgradeElementsController::addMarker() {
 }
 
 bool UpgradeElementsController::choosing() const {
-    return buttonUnSelectUpgradeElement && buttonUnSelectUpgradeElement->interactable();
+    return buttonUnSelectUpgradeElement && buttonUnSelectUpgradeElement->interactable() &&
+           buttonUnSelectUpgradeElement->gameObject().activeSelf();
+}
+
+void UpgradeElementsController::backdrop(bool on) {
+    // Away while no marker is chosen: it lies under the whole page and has nothing to catch.
+    if (eng::Button* b = buttonUnSelectUpgradeElement.get()) {
+        b->setInteractable(on);
+        b->gameObject().setActive(on);
+    }
 }
 
 void UpgradeElementsController::QuantityCheckUpgradeElements(int count) {
@@ -99,7 +108,7 @@ void UpgradeElementsController::PlacingUpgradeElements(eng::Vec2, eng::Vec2 posP
 }
 
 void UpgradeElementsController::SetNewWeaponOnScreen(WeaponInfo* w, int, int) {
-    if (buttonUnSelectUpgradeElement) buttonUnSelectUpgradeElement->setInteractable(false);
+    backdrop(false);
     show(goButtonUpgrade, false);
     show(goInfoUpgradeElement, false);
     _weapon = w;
@@ -142,7 +151,7 @@ eng::Sequence UpgradeElementsController::Resize(eng::Ref<eng::GameObject> elemen
 void UpgradeElementsController::SelectUpgradeElement(int numberElement) {
     WeaponInfo* w = _weapon.get();
     if (!w || numberElement < 0 || numberElement >= w->moduleCount()) return;
-    if (buttonUnSelectUpgradeElement) buttonUnSelectUpgradeElement->setInteractable(true);
+    backdrop(true);
     // The marker chosen before shrinks below the rest; choosing it again leaves it large.
     resize(_numberSelectElement, 0.75f);
     resize(numberElement, 1.5f);
@@ -158,7 +167,7 @@ void UpgradeElementsController::SelectUpgradeElement(int numberElement) {
 }
 
 void UpgradeElementsController::UnSelectUpgradeElement() {
-    if (buttonUnSelectUpgradeElement) buttonUnSelectUpgradeElement->setInteractable(false);
+    backdrop(false);
     for (int k = 0; k < static_cast<int>(_elements.size()); ++k) resize(k, 1);
     show(goInfoUpgradeElement, false);
     show(goButtonUpgrade, false);

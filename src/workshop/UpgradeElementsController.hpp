@@ -69,6 +69,8 @@ public:
 
 private:
     void addMarker();
+    // The backdrop takes presses, or is away.
+    void backdrop(bool on);
     eng::Sequence Resize(eng::Ref<eng::GameObject> element, float size);
     void resize(int number, float size);
 

@@ -99,8 +99,8 @@ TEST_F(WorkshopTest, AHeroLevelEqualToTheNeedUnlocksOnceForEachClassAndForGood) 
         EXPECT_TRUE(interactable(availabilityPath("BuyButton")));
         EXPECT_FALSE(shown(availabilityPath("LockArea")));
         // Shown again: no second unlock.
-        tap(std::string(vastyn::workshop::kWeaponsMenu) + "/ArrowLeft");
-        tap(std::string(vastyn::workshop::kWeaponsMenu) + "/ArrowRight");
+        tap(std::string(vastyn::workshop::kWeaponsMenu) + "/Previous");
+        tap(std::string(vastyn::workshop::kWeaponsMenu) + "/Next");
         EXPECT_EQ(state(), "buyable");
     }
     EXPECT_EQ(unlocked, (std::vector<int>{0, 1}));
@@ -159,13 +159,13 @@ TEST_F(WorkshopTest, AClassSwitchMidUnlockStopsThePadlockAndItsFadeButNotTheFrag
 TEST_F(WorkshopTest, TheArrowsWrapAroundTheWeaponLevels) {
     openWorkshop();
     const std::string m = vastyn::workshop::kWeaponsMenu;
-    tap(m + "/ArrowLeft");
+    tap(m + "/Previous");
     EXPECT_EQ(manager().selectLevel(), 2);
-    tap(m + "/ArrowRight");
+    tap(m + "/Next");
     EXPECT_EQ(manager().selectLevel(), 0);
-    tap(m + "/ArrowRight");
-    tap(m + "/ArrowRight");
-    tap(m + "/ArrowRight");
+    tap(m + "/Next");
+    tap(m + "/Next");
+    tap(m + "/Next");
     EXPECT_EQ(manager().selectLevel(), 0);
     // A tab shows its class at the level of its chosen weapon, and stands out.
     tap(m + "/Tabs/Tab3");

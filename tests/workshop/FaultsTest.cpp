@@ -28,7 +28,7 @@ TEST_F(WorkshopTest, EveryClassIsLeftWithOneChosenWeaponAfterReconciling) {
     EXPECT_EQ(manager().selectLevel(), 0);
     tap(std::string(vastyn::workshop::kWeaponsMenu) + "/Tabs/Tab1");
     EXPECT_EQ(manager().selectLevel(), 1);
-    tap(std::string(vastyn::workshop::kWeaponsMenu) + "/ArrowRight");
+    tap(std::string(vastyn::workshop::kWeaponsMenu) + "/Next");
     tap(availabilityPath("SelectButton"));
     EXPECT_TRUE(record(112).selected);
     EXPECT_FALSE(record(111).selected);

@@ -49,11 +49,11 @@ TEST_F(WorkshopFocusTest, KeysReachEveryControlOfThePageAndPressThem) {
     });
     openByKeys();
     const std::string m = vastyn::workshop::kWeaponsMenu;
-    EXPECT_EQ(focus(), m + "/ArrowRight");
+    EXPECT_EQ(focus(), m + "/Next");
     const std::set<std::string> page = reachable();
     EXPECT_EQ(page, pressable());
     for (const std::string& c :
-         {m + "/Tabs/Tab1", m + "/Tabs/Tab4", m + "/ArrowLeft", m + "/ArrowRight",
+         {m + "/Tabs/Tab1", m + "/Tabs/Tab4", m + "/Previous", m + "/Next",
           std::string(vastyn::workshop::kEliteStatus) + "/QuestionMark", marker(0).path(),
           marker(3).path(), std::string("Main_Canvas/Navigation/Main")})
         EXPECT_TRUE(page.count(c)) << c;
@@ -62,7 +62,7 @@ TEST_F(WorkshopFocusTest, KeysReachEveryControlOfThePageAndPressThem) {
     EXPECT_FALSE(page.count(availabilityPath("SelectButton"))) << "the chosen weapon's";
 
     // Enter on the right arrow, then on the select button of the owned Marshal.
-    stack.focus->setFocus(e().find(m + "/ArrowRight"));
+    stack.focus->setFocus(e().find(m + "/Next"));
     pressKey(eng::Key::Return);
     EXPECT_EQ(manager().selectLevel(), 1);
     ASSERT_TRUE(stack.focus->setFocus(e().find(availabilityPath("SelectButton"))));

@@ -87,7 +87,7 @@ TEST_F(WorkshopTest, AWeaponNotOwnedShowsNoMarkersQuestionMarkOrCrystal) {
     EXPECT_TRUE(shown(kCrystal));
     EXPECT_TRUE(shown(kQuestion));
     for (int k = 0; k < 4; ++k) EXPECT_TRUE(marker(k).activeInHierarchy()) << k;
-    tap(std::string(vastyn::workshop::kWeaponsMenu) + "/ArrowRight");
+    tap(std::string(vastyn::workshop::kWeaponsMenu) + "/Next");
     EXPECT_EQ(state(), "needsLevel");
     EXPECT_FALSE(shown(kCrystal));
     EXPECT_FALSE(shown(kQuestion));

@@ -118,7 +118,7 @@ protected:
             tap(std::string(vastyn::workshop::kWeaponsMenu) + "/Tabs/Tab" +
                 std::to_string(numClass));
         while (manager().selectLevel() != level)
-            tap(std::string(vastyn::workshop::kWeaponsMenu) + "/ArrowRight");
+            tap(std::string(vastyn::workshop::kWeaponsMenu) + "/Next");
     }
 };
 
