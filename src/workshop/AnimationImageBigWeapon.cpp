@@ -41,6 +41,10 @@ void AnimationImageBigWeapon::onStart() {
     }
 }
 
+void AnimationImageBigWeapon::onDisable() {
+    place({}, 0);
+}
+
 void AnimationImageBigWeapon::OneShot(int) {
     _oneShot = startSequence(Shots(1));
 }

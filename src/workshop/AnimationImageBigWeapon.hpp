@@ -28,6 +28,8 @@ public:
     int executionOrder() const override { return workshop::kOrderBigWeapon; }
     void onCreate() override;
     void onStart() override;
+    // A shot stopped with the page would leave the picture tilted.
+    void onDisable() override;
     void remapRefs(eng::RefRemap& remap) override;
 
     void OneShot(int number);

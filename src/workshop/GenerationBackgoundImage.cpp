@@ -1,5 +1,6 @@
 #include "workshop/GenerationBackgoundImage.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Camera.hpp"
@@ -45,7 +46,23 @@ void GenerationBackgoundImage::onStart() {
             _pool.emplace_back(image);
             _all.emplace_back(image);
         }
+    _started = true;
     startSequence(Spawner());
+}
+
+void GenerationBackgoundImage::onEnable() {
+    if (_started) startSequence(Spawner());
+}
+
+void GenerationBackgoundImage::onDisable() {
+    _pool.clear();
+    for (const eng::Ref<eng::Image>& picture : _all)
+        if (eng::Image* image = picture.get()) {
+            image->setColor({1, 1, 1, 0});
+            image->gameObject().setActive(false);
+            _pool.push_back(picture);
+        }
+    std::fill(_cells.begin(), _cells.end(), false);
 }
 
 eng::Sequence GenerationBackgoundImage::Spawner() {

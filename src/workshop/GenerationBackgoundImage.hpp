@@ -29,6 +29,10 @@ public:
     eng::Ref<eng::GameObject> prefImage;
 
     void onStart() override;
+    // The page hidden stops every fade where it is: they all go back to the
+    // pool, and the spawner starts again when the page is shown again.
+    void onEnable() override;
+    void onDisable() override;
     void remapRefs(eng::RefRemap& remap) override;
 
     int columns() const { return _columns; }
@@ -53,6 +57,7 @@ private:
     float _height = 0;
     std::vector<eng::Ref<eng::Image>> _pool;
     std::vector<eng::Ref<eng::Image>> _all;
+    bool _started = false;
 };
 
 }  // namespace vastyn

@@ -35,6 +35,11 @@ void NavigationWeaponsMenu::onStart() {
     showClassName(shown);
 }
 
+void NavigationWeaponsMenu::onDisable() {
+    for (const eng::Ref<eng::GameObject>& o : {trInfoPanel, trBackground})
+        if (eng::GameObject* g = o.get()) g->transform().setLocalPosition({0, 0, 0});
+}
+
 void NavigationWeaponsMenu::choose(int numClass, bool chosen) {
     if (numClass < 0 || numClass >= static_cast<int>(classButtons.size())) return;
     NavClassButton& b = classButtons[static_cast<size_t>(numClass)];

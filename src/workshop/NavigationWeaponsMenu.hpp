@@ -50,6 +50,8 @@ public:
     int executionOrder() const override { return workshop::kOrderNavigation; }
     void onCreate() override;
     void onStart() override;
+    // A shake stopped with the page would leave the panels aside.
+    void onDisable() override;
     void remapRefs(eng::RefRemap& remap) override;
 
     void NewSelectClass(int newSelectClass);

@@ -10,6 +10,10 @@ void UnlockElement::onCreate() {
     direction = way.sqrLength() < 1e-5f * 1e-5f ? eng::Vec3{} : way / way.length();
 }
 
+void UnlockElement::onDisable() {
+    if (image) image->setColor({1, 1, 1, 0});
+}
+
 void UnlockElement::Boom(float duration) {
     startSequence(Burst(duration));
 }

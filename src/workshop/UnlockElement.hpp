@@ -20,6 +20,8 @@ public:
     eng::Vec3 direction;
 
     void onCreate() override;
+    // A burst stopped with the page leaves no fragment half seen.
+    void onDisable() override;
     void remapRefs(eng::RefRemap& remap) override { remap(image); }
 
     void Boom(float duration);

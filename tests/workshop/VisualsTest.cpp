@@ -81,3 +81,27 @@ TEST_F(WorkshopTest, AScreenNarrowerThanACellGetsNoBackgroundPictures) {
 
 }  // namespace
 }  // namespace vtest
+
+namespace vtest {
+namespace {
+
+TEST_F(WorkshopTest, LeavingThePageMidwayLeavesNothingHalfDoneForTheReturn) {
+    openWorkshop();
+    auto& background = *at(std::string(vastyn::workshop::kPage) + "/Background")
+                            .getComponent<vastyn::GenerationBackgoundImage>();
+    h.seconds(1);
+    ASSERT_GT(background.showing(), 0);
+    picture().OneShot(0);
+    tap(std::string(vastyn::workshop::kWeaponsMenu) + "/Next");  // the shake
+    tap("Main_Canvas/Navigation/Main");
+    tap("Main_Canvas/Navigation/Workshop");
+    EXPECT_EQ(at(vastyn::workshop::kBigWeapon).transform().localPosition(), eng::Vec3(0, 0, 0));
+    EXPECT_EQ(at(vastyn::workshop::kBigWeapon).transform().localEulerAngles(), eng::Vec3(0, 0, 0));
+    EXPECT_EQ(at(vastyn::workshop::kShowcase).transform().localPosition(), eng::Vec3(0, 0, 0));
+    EXPECT_LE(background.showing(), 1) << "the pictures went back with the page";
+    h.seconds(1);
+    EXPECT_GE(background.showing(), 3) << "and come again";
+}
+
+}  // namespace
+}  // namespace vtest
