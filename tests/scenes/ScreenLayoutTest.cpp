@@ -83,10 +83,10 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
         vastyn::GameData::levelVastyn = 2;
         h->find("Main_Canvas/Navigation")->getComponent<vastyn::MainNavigation>()->SelectNewMenu(1);
         h.frame();
-        auto& manager = *h->find(vastyn::workshop::kWeaponsMenu)
-                             ->getComponent<vastyn::MenuWeaponsManager>();
-        auto& upgrade = *h->find(vastyn::workshop::kUpgrade)
-                             ->getComponent<vastyn::UpgradeElementsController>();
+        auto& manager =
+            *h->find(vastyn::workshop::kWeaponsMenu)->getComponent<vastyn::MenuWeaponsManager>();
+        auto& upgrade =
+            *h->find(vastyn::workshop::kUpgrade)->getComponent<vastyn::UpgradeElementsController>();
         auto show = [&](const char* what, int c, int l, double wait) {
             SCOPED_TRACE(what);
             manager.SetWeaponInfoOnTheScreen(c, l);

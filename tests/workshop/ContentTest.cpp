@@ -47,6 +47,15 @@ TEST(WorkshopContent, TheShippedCatalogueIsSound) {
         EXPECT_EQ(w.owned, w.level == 0);
         EXPECT_EQ(w.prices, std::vector<int>(4, w.level == 0 ? 4 : w.level == 1 ? 8 : 14));
     }
+    // The economy as a whole: each tier's weapons and every module together.
+    int tier[3] = {0, 0, 0}, modules = 0;
+    for (const auto& w : c.weapons) {
+        tier[w.level] += w.price;
+        for (int p : w.prices) modules += p;
+    }
+    EXPECT_EQ(tier[1], 3000);
+    EXPECT_EQ(tier[2], 10500);
+    EXPECT_EQ(modules, 520);
     EXPECT_EQ(c.find(100)->values, (std::vector<int>{8, 30, -6, 4}));
     EXPECT_EQ(c.find(142)->values, (std::vector<int>{60, 10, -1, 2}));
 }
