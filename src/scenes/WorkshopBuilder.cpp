@@ -53,7 +53,7 @@ eng::Button* plainButton(eng::Engine& e, const std::string& path) {
     return b;
 }
 
-void buildCatalogue(Build& b, MenuWeaponsManager&) {
+void buildCatalogue(Build& b) {
     eng::GameObject* shelf = b.e.find(std::string(workshop::kWeaponsMenu) + "/Catalogue");
     if (!shelf) return;
     // The templates live for the process; the level copies them.
@@ -283,7 +283,7 @@ void WorkshopBuilder::build(eng::Engine& engine, SceneSet& set, MainNavigation* 
     manager.maxLevelWeapon = b.catalogue.maxLevelWeapon;
     buildAvailability(b, *menu);
     buildNavigation(b, *menu);
-    buildCatalogue(b, manager);
+    buildCatalogue(b);
     if (eng::GameObject* picture = engine.find(workshop::kBigWeapon)) {
         picture->addComponent<AnimationImageBigWeapon>();
         const float s = b.page.pictureScale;
