@@ -35,6 +35,7 @@ nlohmann::json progressReport(eng::Engine&) {
             {"kills", GameData::countKill},
             {"headshots", GameData::countHeadshot},
             {"nextLevel", GameData::nextLevel},
+            {"medKits", GameData::countStandartMedKit},
             {"levels", levels},
             {"weapons", weapons}};
 }
