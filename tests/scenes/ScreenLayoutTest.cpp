@@ -113,6 +113,7 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
         };
         show("chosen", 0, 0, 0.1);
         show("needs a level", 4, 2, 0.1);
+        keepPicture("workshop_needs_level");
         show("unlocking", 0, 1, 0.3);
         show("buyable", 0, 1, 2);
         manager.BuyWeapon();
@@ -122,6 +123,7 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
             upgrade.SelectUpgradeElement(1);
             h.seconds(0.3);
             expectLaidOut("Main_Canvas");
+            keepPicture("workshop_marker");
         }
         SCOPED_TRACE("the elite panel");
         h->find(vastyn::workshop::kEliteStatus)
@@ -130,6 +132,7 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
         h.seconds(0.3);
         // The panel lies over the page: its own parts are what must not clash.
         expectLaidOut(std::string(vastyn::workshop::kEliteStatus) + "/BlackBackground");
+        keepPicture("workshop_elite_panel");
     }
     {
         SCOPED_TRACE("the shop, its coin offer counting down the longest wait");
