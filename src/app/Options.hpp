@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/clock/UtcClock.hpp"
 
 namespace app {
 
@@ -25,6 +28,8 @@ struct Options {
     std::string inputScript;
     bool autoplay = false;  // --autoplay: a scripted player plays --level N
     std::string reportFile;
+    // --utc TIME: the run's UTC clock starts there and advances with the frames.
+    std::optional<eng::UtcTime> utc;
 
     enum class Outcome { Run, Exit, Error };
     // Fills `out`; Exit after --help (printed), Error with `error` set.

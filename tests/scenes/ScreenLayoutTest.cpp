@@ -9,10 +9,19 @@
 #include "core/DataEndGame.hpp"
 #include "core/EndGameController.hpp"
 #include "core/GameData.hpp"
+#include "core/Utils.hpp"
+#include "hero/PlayerHealth.hpp"
+#include "menu/MainNavigation.hpp"
+#include "platform/clock/ManualUtcClock.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/services/Localization.hpp"
 #include "platform/services/PlatformStack.hpp"
 #include "platform/ui/LayoutCheck.hpp"
 #include "scenes/GameScenes.hpp"
+#include "workshop/EliteStatusInfoController.hpp"
+#include "workshop/MenuWeaponsManager.hpp"
+#include "workshop/UpgradeElementsController.hpp"
+#include "workshop/WorkshopPaths.hpp"
 
 namespace vtest {
 namespace {
@@ -46,6 +55,7 @@ protected:
         c.assetDir = VASTYN_ASSET_DIR;
         c.stringsDir = std::filesystem::path(VASTYN_CONTENT_DIR) / "strings";
         c.simulatedAds = false;
+        c.clock = clock;
         stack = std::make_unique<eng::PlatformStack>(h.engine(), c);
         stack->strings().setLanguage(std::get<1>(GetParam()));
         vastyn::registerGameScenes(h.engine(), {VASTYN_CONTENT_DIR});
@@ -62,8 +72,21 @@ protected:
         EXPECT_TRUE(problems.empty()) << path << ":" << all;
     }
 
+    // For a person to look at: the screen as drawn now, once per language at 16:9.
+    void keepPicture(const std::string& name) {
+        if (std::string(std::get<0>(GetParam()).name) != "16x9") return;
+        const std::filesystem::path out = std::filesystem::path(VASTYN_ASSET_DIR).parent_path() /
+                                          "pictures" /
+                                          (name + "_" + std::get<1>(GetParam()) + ".png");
+        std::filesystem::create_directories(out.parent_path());
+        stack->renderer().draw();
+        stack->renderer().saveScreenshot(out);
+    }
+
     TempDir data;
     Harness h;
+    std::shared_ptr<eng::ManualUtcClock> clock = std::make_shared<eng::ManualUtcClock>(
+        eng::UtcTime{std::chrono::sys_days{std::chrono::year{2024} / 5 / 1}});
     std::unique_ptr<eng::PlatformStack> stack;
 };
 
@@ -71,6 +94,58 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
     h->loadSceneNow(vastyn::kMenuScene);
     h.seconds(1.2);  // faded in
     expectLaidOut("Main_Canvas");
+
+    // The workshop, a weapon in each of its states, with numbers as long as they get.
+    {
+        vastyn::GameData::countCoins = vastyn::GameData::countDetails = 999999;
+        vastyn::GameData::levelVastyn = 2;
+        h->find("Main_Canvas/Navigation")->getComponent<vastyn::MainNavigation>()->SelectNewMenu(1);
+        h.frame();
+        auto& manager =
+            *h->find(vastyn::workshop::kWeaponsMenu)->getComponent<vastyn::MenuWeaponsManager>();
+        auto& upgrade =
+            *h->find(vastyn::workshop::kUpgrade)->getComponent<vastyn::UpgradeElementsController>();
+        auto show = [&](const char* what, int c, int l, double wait) {
+            SCOPED_TRACE(what);
+            manager.SetWeaponInfoOnTheScreen(c, l);
+            h.seconds(wait);
+            expectLaidOut("Main_Canvas");
+        };
+        show("chosen", 0, 0, 0.1);
+        show("needs a level", 4, 2, 0.1);
+        keepPicture("workshop_needs_level");
+        show("unlocking", 0, 1, 0.3);
+        show("buyable", 0, 1, 2);
+        manager.BuyWeapon();
+        show("owned", 0, 0, 0.1);
+        {
+            SCOPED_TRACE("a marker chosen");
+            upgrade.SelectUpgradeElement(1);
+            h.seconds(0.3);
+            expectLaidOut("Main_Canvas");
+            keepPicture("workshop_marker");
+        }
+        SCOPED_TRACE("the elite panel");
+        h->find(vastyn::workshop::kEliteStatus)
+            ->getComponent<vastyn::EliteStatusInfoController>()
+            ->ViewInfo();
+        h.seconds(0.3);
+        // The panel lies over the page: its own parts are what must not clash.
+        expectLaidOut(std::string(vastyn::workshop::kEliteStatus) + "/BlackBackground");
+        keepPicture("workshop_elite_panel");
+    }
+    {
+        SCOPED_TRACE("the shop, its coin offer counting down the longest wait");
+        vastyn::GameData::dictionaryCurrentView.set("AdsCoins", 0);
+        vastyn::Utils::SetDateTime("AdsCoins", clock->now());
+        h->loadSceneNow(vastyn::kMenuScene);
+        h.seconds(1.2);
+        h->find("Main_Canvas/Navigation")->getComponent<vastyn::MainNavigation>()->SelectNewMenu(2);
+        h.frames(2);
+        ASSERT_TRUE(h->find("Main_Canvas/Shop/AdsCoins/FieldNotActive")->activeInHierarchy());
+        expectLaidOut("Main_Canvas");
+        keepPicture("shop");
+    }
 
     // The results once their buttons are in, with numbers as long as a long
     // game makes them: a first win with three stars, a defeat, a replay.
@@ -111,6 +186,17 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
         expectLaidOut(std::string("Canvases/") + canvas);
     h->find("Canvases/CanvasPause")->setActive(true);
     expectLaidOut("Canvases/CanvasPause");
+    h->find("Canvases/CanvasPause")->setActive(false);
+
+    // The revival offer with both its buttons in, once the level has faded in.
+    h.setFrameDelta(0.1);
+    h.seconds(1.5);
+    h->find("_Player")->getComponent<vastyn::PlayerHealth>()->TakingDamage(1000000);
+    h.seconds(5.6);
+    h.setFrameDelta(1.0 / 60);
+    ASSERT_TRUE(h->find("Canvases/CanvasReborn/Panel/Skip")->activeInHierarchy());
+    expectLaidOut("Canvases/CanvasReborn");
+    keepPicture("revival");
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapesAndLanguages, EveryScreenLayout,
