@@ -11,6 +11,7 @@
 #include "core/GameData.hpp"
 #include "core/ProgressReport.hpp"
 #include "core/ResultsReport.hpp"
+#include "core/StatsReport.hpp"
 #include "core/TutorialReport.hpp"
 #include "devtools/EndGameFile.hpp"
 #include "devtools/InputScript.hpp"
@@ -21,6 +22,7 @@
 #include "hero/HeroReport.hpp"
 #include "house/BookcasesReport.hpp"
 #include "hud/HudReport.hpp"
+#include "hud/IndicatorsReport.hpp"
 #include "menu/MenuReport.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/FramePacer.hpp"
@@ -110,6 +112,8 @@ int runGame(const app::Options& opt) {
     report.addSection("bookcases", vastyn::bookcasesReport);
     report.addSection("zombies", vastyn::zombiesReport);
     report.addSection("level", vastyn::levelReport);
+    report.addSection("stats", vastyn::statsReport);
+    report.addSection("hud", vastyn::indicatorsReport);
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 
