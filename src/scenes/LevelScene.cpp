@@ -4,6 +4,7 @@
 #include "core/GameInterfaceSounds.hpp"
 #include "core/GameManager.hpp"
 #include "core/GameSettingsController.hpp"
+#include "core/GameStatistics.hpp"
 #include "core/LoadLevelsData.hpp"
 #include "core/LoadScreenController.hpp"
 #include "core/MoveCameraUnscaledTime.hpp"
@@ -21,6 +22,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "scenes/BackKeyToPause.hpp"
 #include "scenes/HeroStartPlatform.hpp"
+#include "scenes/LevelHud.hpp"
 #include "scenes/SceneSet.hpp"
 #include "scenes/UiLayout.hpp"
 #include "weapons/ListElementsForHitting.hpp"
@@ -79,6 +81,7 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     sounds.clipTimer = assets.clip(c.clipTimer);
     game.addComponent<HeroStartPlatform>();
     game.addComponent<GameManager>();
+    game.addComponent<GameStatistics>();
     game.addComponent<BackKeyToPause>();
     auto& tutorial = game.addComponent<TutorialScreenShots>();
     tutorial.prefImage = set.prefTutorialImage;
@@ -117,6 +120,7 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
         loading->addComponent<LoadScreenController>().prefLoadScreen = set.prefLoadScreen;
     buildVolumePanel(engine);
     ManagerWeapons& weapons = buildWeaponSet(engine, set.weapons, set.shooting);
+    buildLevelHud(engine, set.content, assets, weapons);
     if (eng::GameObject* panel = engine.find("Canvases/CanvasPanel"))
         buildControls(engine, *panel, set.heroTuning.controls).attack->managerWeapons = &weapons;
     // Keys and controllers move through the pause panel while it is open, and
