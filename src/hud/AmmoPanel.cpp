@@ -1,6 +1,7 @@
 #include "hud/AmmoPanel.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "hud/ControlsPaths.hpp"
@@ -75,14 +76,31 @@ eng::Vec2 AmmoPanel::glide(eng::Vec2 position, eng::Vec2 target, float dt) {
     return {position.x + (target.x - position.x) * k, position.y + (target.y - position.y) * k};
 }
 
+eng::Vec2 AmmoPanel::keepOnScreen(eng::Vec2 point, eng::Vec2 halfSize, eng::Vec2 screen) {
+    auto clampAxis = [](float v, float half, float size) {
+        return half * 2 >= size ? size * 0.5f : std::clamp(v, half, size - half);
+    };
+    return {clampAxis(point.x, halfSize.x, screen.x), clampAxis(point.y, halfSize.y, screen.y)};
+}
+
 void AmmoPanel::onLateUpdate() {
     const eng::Camera* camera = _cameraMain.get();
     if (!camera || !_player) return;
-    const eng::Vec2 screen = camera->worldToScreenPoint(targetPoint()).xy();
-    // Up to date first, so that the move is taken as the panel's new place.
-    if (auto* rect = gameObject().getComponent<eng::RectTransform>()) rect->layout();
+    eng::Vec2 target = camera->worldToScreenPoint(targetPoint()).xy();
+    // Reading its corners brings the rect up to date, so that the move below
+    // is taken as the panel's new place.
+    if (auto* rect = gameObject().getComponent<eng::RectTransform>()) {
+        eng::Vec3 c[4];
+        rect->screenCorners(c);
+        const eng::Vec2 half{std::fabs(c[2].x - c[0].x) * 0.5f, std::fabs(c[2].y - c[0].y) * 0.5f};
+        // Aiming up (or from the edge of the house) would carry the numbers off
+        // the screen, where the player can no longer read them.
+        const eng::Screen& screen = camera->screen();
+        target = keepOnScreen(
+            target, half, {static_cast<float>(screen.width), static_cast<float>(screen.height)});
+    }
     eng::Transform& t = transform();
-    const eng::Vec2 p = glide(t.position().xy(), screen, engine().time().deltaTime());
+    const eng::Vec2 p = glide(t.position().xy(), target, engine().time().deltaTime());
     t.setPosition({p.x, p.y, 0});
 }
 

@@ -14,7 +14,8 @@ class JoystickAttack;
 // magazine in its text "Main", the reserve in "Additional" (empty for a
 // weapon that never runs out). It floats above the hero, a little ahead of
 // him, and while he aims it goes out along the aim, so the numbers stay where
-// the player looks; it glides there after everything has moved each frame.
+// the player looks, never past the screen's edge; it glides there after
+// everything has moved each frame.
 class AmmoPanel : public eng::Behaviour<AmmoPanel>, public IAmmoPanel {
 public:
     // World units along the aim, and above the hero's feet.
@@ -50,6 +51,8 @@ public:
     eng::Vec3 targetPoint() const;
     // One frame's glide from `position` towards `target` (screen pixels), `dt` seconds.
     static eng::Vec2 glide(eng::Vec2 position, eng::Vec2 target, float dt);
+    // `point` moved so that a panel of `halfSize` around it lies on a screen of `screen`.
+    static eng::Vec2 keepOnScreen(eng::Vec2 point, eng::Vec2 halfSize, eng::Vec2 screen);
 
     eng::Text* mainText() const { return _mainText.get(); }
     eng::Text* additionalText() const { return _additionalText.get(); }

@@ -269,6 +269,17 @@ TEST_F(AmmoPanelTest, ItGlidesAShareOfTheWayEachFrameAndStandsStillWhileTheGameI
     EXPECT_TRUE(near(at(), target, 0.5f));
 }
 
+TEST_F(AmmoPanelTest, AimingUpItStaysOnTheScreen) {
+    touch(0, Phase::Down, kRight);
+    touch(0, Phase::Move, kRight + Vec2{20, 150});
+    h.frames(120);
+    ASSERT_GT(onScreen(panel->targetPoint()).y, 1080) << "the aim alone would carry it off";
+    EXPECT_TRUE(near(at(), {onScreen(panel->targetPoint()).x, 1080 - 32}, 0.5f));
+    // A panel wider than the screen sits in its middle.
+    EXPECT_TRUE(
+        near(vastyn::AmmoPanel::keepOnScreen({-50, 900}, {1000, 32}, {1920, 1080}), {960, 900}));
+}
+
 // --- the weapon bar ---------------------------------------------------------------------
 
 class WeaponBarTest : public IndicatorsFixture {
