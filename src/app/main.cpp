@@ -39,6 +39,7 @@
 #include "shop/AdsReport.hpp"
 #include "shop/ShopReport.hpp"
 #include "weapons/WeaponsReport.hpp"
+#include "workshop/WorkshopReport.hpp"
 #include "zombies/LevelReport.hpp"
 #include "zombies/ZombiesReport.hpp"
 
@@ -125,6 +126,8 @@ int runGame(const app::Options& opt) {
     report.addSection("level", vastyn::levelReport);
     report.addSection("stats", vastyn::statsReport);
     report.addSection("hud", vastyn::indicatorsReport);
+    report.addSection("workshop", vastyn::workshopReport);
+    report.addSection("handOver", vastyn::handOverReport);
     report.addSection("ads", vastyn::adsReport);
     report.addSection("revival", vastyn::revivalReport);
     report.addSection("shop", vastyn::shopReport);

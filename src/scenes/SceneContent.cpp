@@ -42,8 +42,9 @@ void SceneContent::readMenu(const std::filesystem::path& dir, SceneContent::Menu
     ContentReader r("scenes/menu.json", errors);
     auto doc = r.read(dir / "scenes" / "menu.json");
     if (!doc) return;
-    r.onlyKeys(*doc, {"music", "sounds", "background", "navigation", "levelPictures", "canvas"},
-               "");
+    r.onlyKeys(
+        *doc,
+        {"music", "sounds", "background", "navigation", "levelPictures", "canvas", "workshop"}, "");
     menu.music = r.string(*doc, "music", "", true);
     menu.background = r.color(*doc, "background", "", menu.background);
     menu.levelPictureAtlas = r.string(*doc, "levelPictures", "", true, menu.levelPictureAtlas);
@@ -119,6 +120,10 @@ void SceneContent::readMenu(const std::filesystem::path& dir, SceneContent::Menu
         UiLayout::require(r, c, o + "/FieldActive", UiLayout::kAny);
         UiLayout::require(r, c, o + "/FieldNotActive", UiLayout::kAny);
     }
+    if (doc->contains("workshop"))
+        WorkshopPage::read(r, (*doc)["workshop"], c, menu.workshop);
+    else
+        r.error("", "\"workshop\" is missing");
 }
 
 namespace {
@@ -465,6 +470,7 @@ std::vector<SceneContent::Use> SceneContent::textKeys() const {
                            "scenes/level.json at tutorial.slides[" + std::to_string(i) + "]"});
     for (size_t i = 0; i < levels.levels.size(); ++i)
         out.push_back({"Level" + std::to_string(i), "levels.json, level " + std::to_string(i + 1)});
+    for (auto& [key, by] : menu.workshop.textKeys()) out.push_back({key, by});
     return out;
 }
 
@@ -488,6 +494,7 @@ std::vector<SceneContent::Use> SceneContent::sprites() const {
         out.push_back({level.weaponBar[i].sprite, at + "sprite"});
         out.push_back({level.weaponBar[i].spriteSelect, at + "spriteSelect"});
     }
+    for (auto& [sprite, by] : menu.workshop.sprites()) out.push_back({sprite, by});
     return out;
 }
 
