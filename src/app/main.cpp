@@ -14,6 +14,7 @@
 #include "core/ProgressReport.hpp"
 #include "core/ResultsReport.hpp"
 #include "core/RevivalReport.hpp"
+#include "core/StatsReport.hpp"
 #include "core/TutorialReport.hpp"
 #include "devtools/AutoPlayer.hpp"
 #include "devtools/AutoPlayerReport.hpp"
@@ -26,6 +27,7 @@
 #include "hero/HeroReport.hpp"
 #include "house/BookcasesReport.hpp"
 #include "hud/HudReport.hpp"
+#include "hud/IndicatorsReport.hpp"
 #include "menu/MenuReport.hpp"
 #include "platform/clock/ManualUtcClock.hpp"
 #include "platform/core/Core.hpp"
@@ -126,6 +128,8 @@ int runGame(const app::Options& opt) {
     report.addSection("zombies", vastyn::zombiesReport);
     report.addSection("level", vastyn::levelReport);
     report.addSection("autoplay", vastyn::autoplayReport);
+    report.addSection("stats", vastyn::statsReport);
+    report.addSection("hud", vastyn::indicatorsReport);
     report.addSection("workshop", vastyn::workshopReport);
     report.addSection("handOver", vastyn::handOverReport);
     report.addSection("ads", vastyn::adsReport);

@@ -4,11 +4,14 @@
 
 #include "core/Data.hpp"
 #include "core/DataEndGame.hpp"
+#include "core/ExperienceController.hpp"
 #include "core/GameData.hpp"
+#include "core/GameStatistics.hpp"
 #include "core/IControllableTutorial.hpp"
 #include "core/LoadLevelsData.hpp"
 #include "core/LoadScreenController.hpp"
 #include "core/SoundsController.hpp"
+#include "hud/HudPaths.hpp"
 #include "hud/InterfaceController.hpp"
 #include "platform/ui/Button.hpp"
 
@@ -88,7 +91,8 @@ eng::Sequence GameManager::DelayStartGame() {
     co_await eng::WaitForSeconds{kStartDelay};
     eng::GameObject* dataObject = engine().find("Data");
     Data* data = dataObject ? dataObject->getComponent<Data>() : nullptr;
-    if (SoundsController* s = engine().componentAt<SoundsController>("Sounds"); s && data) s->PlayMusic(data->clipMusic);
+    if (SoundsController* s = engine().componentAt<SoundsController>("Sounds"); s && data)
+        s->PlayMusic(data->clipMusic);
     eventStartGame.raise();
 }
 
@@ -151,9 +155,15 @@ void GameManager::EndRun(bool victory) {
 }
 
 GameManager::RunResults GameManager::readRunResults() const {
-    // The kill, headshot and experience counters and the level timer are not
-    // in the level yet; until they are, a run counts nothing.
-    return {};
+    RunResults r;
+    if (const auto* stats = gameObject().getComponent<GameStatistics>()) {
+        r.headshots = stats->headshots();
+        r.kills = stats->kills();
+        r.time = stats->time();
+    }
+    if (const auto* experience = engine().componentAt<ExperienceController>(hud::kExperience))
+        r.experiancePerKilling = experience->earnedExperience();
+    return r;
 }
 
 eng::Sequence GameManager::EndGame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hud/ILevelStart.hpp"
 #include "platform/core/Core.hpp"
 
 namespace vastyn {
@@ -10,7 +11,7 @@ class DataEndGame;
 // pause panel, starts the run (or the tutorial before it), pauses and resumes,
 // restarts or leaves, revives, and hands the results to the results scene.
 // Sits on `_Game`.
-class GameManager : public eng::Behaviour<GameManager> {
+class GameManager : public eng::Behaviour<GameManager>, public ILevelStart {
 public:
     // Created before the level's other components, so that they find "LevelData".
     static constexpr int kExecutionOrder = -500;
@@ -22,6 +23,9 @@ public:
 
     eng::Event<> eventStartGame;
     eng::Event<> eventReborn;
+
+    // ILevelStart: the level timer counts from here.
+    eng::Event<>& startGameEvent() override { return eventStartGame; }
 
     int executionOrder() const override { return kExecutionOrder; }
     void onCreate() override;

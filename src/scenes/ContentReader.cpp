@@ -150,9 +150,22 @@ eng::Color ContentReader::color(const Json& obj, const char* key, const std::str
     auto it = obj.find(key);
     if (it == obj.end()) return fallback;
     auto bad = [&] {
-        error(join(where, key), "must be a colour \"#rrggbb\" or \"#rrggbbaa\", not " + it->dump());
+        error(join(where, key),
+              "must be a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a] from 0 to 1, not " +
+                  it->dump());
         return fallback;
     };
+    if (it->is_array()) {
+        // [r, g, b] or [r, g, b, a], each 0 to 1.
+        if (it->size() != 3 && it->size() != 4) return bad();
+        float c[4] = {0, 0, 0, 1};
+        for (size_t i = 0; i < it->size(); ++i) {
+            const Json& v = (*it)[i];
+            if (!v.is_number() || !(v.get<double>() >= 0 && v.get<double>() <= 1)) return bad();
+            c[i] = v.get<float>();
+        }
+        return {c[0], c[1], c[2], c[3]};
+    }
     if (!it->is_string()) return bad();
     const std::string s = it->get<std::string>();
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return bad();

@@ -43,7 +43,7 @@ public:
     bool boolean(const Json& obj, const char* key, const std::string& where, bool fallback);
     eng::Vec2 vec2(const Json& obj, const char* key, const std::string& where, eng::Vec2 fallback);
     eng::Vec3 vec3(const Json& obj, const char* key, const std::string& where, eng::Vec3 fallback);
-    // "#rrggbb" or "#rrggbbaa".
+    // "#rrggbb", "#rrggbbaa", or [r, g, b] or [r, g, b, a] from 0 to 1.
     eng::Color color(const Json& obj, const char* key, const std::string& where,
                      eng::Color fallback);
 

@@ -5,6 +5,7 @@
 #include "core/GameInterfaceSounds.hpp"
 #include "core/GameManager.hpp"
 #include "core/GameSettingsController.hpp"
+#include "core/GameStatistics.hpp"
 #include "core/LoadLevelsData.hpp"
 #include "core/LoadScreenController.hpp"
 #include "core/MoveCameraUnscaledTime.hpp"
@@ -23,6 +24,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "scenes/BackKeyToPause.hpp"
 #include "scenes/HeroStartPlatform.hpp"
+#include "scenes/LevelHud.hpp"
 #include "scenes/RevivalPaths.hpp"
 #include "scenes/SceneAds.hpp"
 #include "scenes/SceneSet.hpp"
@@ -113,6 +115,7 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     sounds.clipTimer = assets.clip(c.clipTimer);
     game.addComponent<HeroStartPlatform>();
     game.addComponent<GameManager>();
+    game.addComponent<GameStatistics>();
     game.addComponent<BackKeyToPause>();
     auto& tutorial = game.addComponent<TutorialScreenShots>();
     tutorial.prefImage = set.prefTutorialImage;
@@ -153,6 +156,7 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
         loading->addComponent<LoadScreenController>().prefLoadScreen = set.prefLoadScreen;
     buildVolumePanel(engine);
     ManagerWeapons& weapons = buildWeaponSet(engine, set.weapons, set.shooting);
+    buildLevelHud(engine, set.content, assets, weapons);
     if (eng::GameObject* panel = engine.find("Canvases/CanvasPanel"))
         buildControls(engine, *panel, set.heroTuning.controls).attack->managerWeapons = &weapons;
     // Keys and controllers move through the pause panel while it is open, and

@@ -1,6 +1,8 @@
 #include "scenes/SceneContent.hpp"
 
 #include "core/CameraTuning.hpp"
+#include "hud/ControlsPaths.hpp"
+#include "hud/HudPaths.hpp"
 #include "scenes/ContentError.hpp"
 #include "scenes/ContentReader.hpp"
 #include "scenes/ResultsPaths.hpp"
@@ -157,6 +159,44 @@ void readTutorial(ContentReader& r, const Json& t, SceneContent::Tutorial& tutor
         r.error("tutorial.picture", "needs a text child \"Caption\" for the slides' words");
 }
 
+// The indicators the HUD's components are put on, and the weapon bar's pictures.
+void readHudLayout(ContentReader& r, const Json& doc, const UiElement& root,
+                   SceneContent::Level& level) {
+    UiLayout::require(r, root, hud::kInfoPanel, UiLayout::kCanvas);
+    for (const char* bar : {hud::kHealthBarr, hud::kEnergyBarr})
+        for (const char* part : {hud::kBarr, hud::kBarrEffect})
+            UiLayout::require(r, root, std::string(bar) + "/" + part, UiLayout::kFilled);
+    for (const char* text : {hud::kKillsText, hud::kHeadshotsText, hud::kExperienceText,
+                             hud::kTimerText, hud::kWaveText})
+        UiLayout::require(r, root, text, UiLayout::kText);
+    for (const char* text : {hud::kAmmoMain, hud::kAmmoAdditional})
+        UiLayout::require(r, root, std::string(controls::kAmmoPanel) + "/" + text, UiLayout::kText);
+    for (int i = 0; i < hud::kWeaponElements; ++i) {
+        const std::string element =
+            std::string(controls::kWeaponsBar) + "/" + hud::kWeaponElement + std::to_string(i);
+        UiLayout::require(r, root, element, UiLayout::kImage);
+        UiLayout::require(r, root, element + "/" + hud::kWeaponAmmoText, UiLayout::kText);
+    }
+    const std::string w = "weaponBar";
+    if (!doc.contains(w)) {
+        r.error("", "\"weaponBar\" is missing");
+        return;
+    }
+    const Json& list = doc[w];
+    if (!list.is_array() || list.size() != static_cast<size_t>(hud::kWeaponElements)) {
+        r.error(w, "must list the pictures of the " + std::to_string(hud::kWeaponElements) +
+                       " elements, one per weapon class");
+        return;
+    }
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string at = w + "[" + std::to_string(i) + "]";
+        if (!r.isObject(list[i], at)) continue;
+        r.onlyKeys(list[i], {"sprite", "spriteSelect"}, at);
+        level.weaponBar.push_back(
+            {r.string(list[i], "sprite", at, true), r.string(list[i], "spriteSelect", at, true)});
+    }
+}
+
 }  // namespace
 
 void SceneContent::readHeroLevel(const std::filesystem::path& dir, HeroLevel& heroLevel,
@@ -178,6 +218,34 @@ void SceneContent::readHeroLevel(const std::filesystem::path& dir, HeroLevel& he
     // A scale of 0 would make every level free, and the level-up never end.
     heroLevel.experiencePerLevel =
         r.integer(v, "experiencePerLevel", "vastynLevel", heroLevel.experiencePerLevel, 1);
+}
+
+void SceneContent::readHud(const std::filesystem::path& dir, Hud& hud,
+                           std::vector<std::string>& errors) {
+    ContentReader r("tuning.json", errors);
+    auto doc = r.read(dir / "tuning.json");
+    if (!doc) return;
+    if (!doc->contains("hud")) {
+        r.error("", "\"hud\" is missing");
+        return;
+    }
+    const Json& v = (*doc)["hud"];
+    if (!r.isObject(v, "hud")) return;
+    r.onlyKeys(
+        v, {"coeffKillHeadshot", "colorNotAmmo", "colorTextSelectWeapon", "offsetSelectPosition"},
+        "hud");
+    for (const char* key :
+         {"coeffKillHeadshot", "colorNotAmmo", "colorTextSelectWeapon", "offsetSelectPosition"})
+        if (!v.contains(key)) r.error("hud", std::string("\"") + key + "\" is missing");
+    hud.coeffKillHeadshot = r.number(v, "coeffKillHeadshot", "hud", hud.coeffKillHeadshot);
+    // Below 1 a headshot would take experience away; far above, a kill's worth overflows.
+    if (!(hud.coeffKillHeadshot >= 1 && hud.coeffKillHeadshot <= 100))
+        r.error("hud.coeffKillHeadshot",
+                "must be from 1 to 100 (a headshot kill's worth in kills)");
+    hud.colorNotAmmo = r.color(v, "colorNotAmmo", "hud", hud.colorNotAmmo);
+    hud.colorTextSelectWeapon =
+        r.color(v, "colorTextSelectWeapon", "hud", hud.colorTextSelectWeapon);
+    hud.offsetSelectPosition = r.vec3(v, "offsetSelectPosition", "hud", hud.offsetSelectPosition);
 }
 
 void SceneContent::readShopTuning(const std::filesystem::path& dir, Shop& shop,
@@ -323,7 +391,7 @@ void SceneContent::readLevel(const std::filesystem::path& dir, SceneContent::Lev
     ContentReader r("scenes/level.json", errors);
     auto doc = r.read(dir / "scenes" / "level.json");
     if (!doc) return;
-    r.onlyKeys(*doc, {"camera", "interfaceSounds", "canvases", "tutorial"}, "");
+    r.onlyKeys(*doc, {"camera", "interfaceSounds", "canvases", "weaponBar", "tutorial"}, "");
     if (doc->contains("tutorial")) readTutorial(r, (*doc)["tutorial"], level.tutorial);
     if (doc->contains("camera") && r.isObject((*doc)["camera"], "camera")) {
         const Json& c = (*doc)["camera"];
@@ -362,6 +430,7 @@ void SceneContent::readLevel(const std::filesystem::path& dir, SceneContent::Lev
     UiLayout::require(r, root, "Canvases/CanvasPause/Volume/MusicToggle", UiLayout::kToggle);
     UiLayout::require(r, root, "Canvases/CanvasPause/Volume/GeneralToggle", UiLayout::kToggle);
     UiLayout::require(r, root, "Canvases/CanvasScreenLoading", UiLayout::kCanvas);
+    readHudLayout(r, *doc, root, level);
     UiLayout::require(r, root, revival::kCanvas, UiLayout::kCanvas);
     for (const char* o : {revival::kPanel, revival::kHeader, revival::kTimer})
         UiLayout::require(r, root, o, UiLayout::kAny);
@@ -382,6 +451,7 @@ SceneContent SceneContent::load(const std::filesystem::path& contentDir) {
     readResultsTuning(contentDir, content.results, errors);
     readLevel(contentDir, content.level, errors);
     readHeroLevel(contentDir, content.heroLevel, errors);
+    readHud(contentDir, content.hud, errors);
     readShopTuning(contentDir, content.shop, errors);
     const CameraTuning framing =
         CameraTuning::load(contentDir / "tuning.json", "tuning.json", errors);
@@ -419,6 +489,11 @@ std::vector<SceneContent::Use> SceneContent::sprites() const {
     }
     for (const LevelList::Level& l : levels.levels)
         out.push_back({menu.levelPictureAtlas + "/" + l.picture, "levels.json at " + l.house});
+    for (size_t i = 0; i < level.weaponBar.size(); ++i) {
+        const std::string at = "scenes/level.json at weaponBar[" + std::to_string(i) + "].";
+        out.push_back({level.weaponBar[i].sprite, at + "sprite"});
+        out.push_back({level.weaponBar[i].spriteSelect, at + "spriteSelect"});
+    }
     for (auto& [sprite, by] : menu.workshop.sprites()) out.push_back({sprite, by});
     return out;
 }

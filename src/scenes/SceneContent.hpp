@@ -66,10 +66,24 @@ struct SceneContent {
             bool playerTracking = true;
             eng::Color background = eng::Color::hex(0x1b1d24);
         };
+        // One element of the weapon bar (the children "Weapon0" to "Weapon4"
+        // of Canvases/CanvasPanel/Weapons, by weapon class): its normal and
+        // highlighted pictures.
+        struct WeaponElement {
+            std::string sprite, spriteSelect;  // "atlas/sprite"
+        };
         Camera camera;
         std::string clipClick, clipTimer;
         std::vector<UiElement> canvases;  // children of "Canvases"
+        std::vector<WeaponElement> weaponBar;
         Tutorial tutorial;
+    };
+    // content/tuning.json's "hud": a headshot's experience and the weapon bar's look.
+    struct Hud {
+        float coeffKillHeadshot = 1.4f;
+        eng::Color colorNotAmmo{0.35f, 0.35f, 0.35f, 1};
+        eng::Color colorTextSelectWeapon{1, 0.85f, 0.2f, 1};
+        eng::Vec3 offsetSelectPosition{0, 12, 0};  // reference pixels
     };
     // content/tuning.json's "vastynLevel": the hero level's experience scale.
     struct HeroLevel {
@@ -98,6 +112,7 @@ struct SceneContent {
     Results results;
     Level level;
     HeroLevel heroLevel;
+    Hud hud;
     Shop shop;
 
     // Throws ContentError listing every problem of every file.
@@ -117,6 +132,9 @@ struct SceneContent {
     // tuning.json's "vastynLevel".
     static void readHeroLevel(const std::filesystem::path& contentDir, HeroLevel& heroLevel,
                               std::vector<std::string>& errors);
+    // tuning.json's "hud".
+    static void readHud(const std::filesystem::path& contentDir, Hud& hud,
+                        std::vector<std::string>& errors);
     // tuning.json's "ads" and "shop".
     static void readShopTuning(const std::filesystem::path& contentDir, Shop& shop,
                                std::vector<std::string>& errors);

@@ -185,6 +185,9 @@ void UiLayout::require(ContentReader& r, const UiElement& root, const std::strin
     if ((needs & kToggle) && !e->toggle) r.error("", "\"" + path + "\" must be a toggle");
     if ((needs & kCanvas) && !e->canvasSortingOrder)
         r.error("", "\"" + path + "\" must be a canvas");
+    if ((needs & kImage) && !e->image) r.error("", "\"" + path + "\" must have an image");
+    if ((needs & kFilled) && (!e->image || e->image->type != UiElement::Image::Type::Filled))
+        r.error("", "\"" + path + "\" must be a filled image (a bar)");
 }
 
 eng::GameObject& UiLayout::build(eng::Engine& engine, const UiElement& e, eng::GameObject* parent,

@@ -23,7 +23,16 @@ public:
 
     // What a builder relies on: the element at `path` exists and has the parts
     // asked for; otherwise an error naming the file and the path.
-    enum Need { kAny = 0, kButton = 1, kText = 2, kSlider = 4, kToggle = 8, kCanvas = 16 };
+    enum Need {
+        kAny = 0,
+        kButton = 1,
+        kText = 2,
+        kSlider = 4,
+        kToggle = 8,
+        kCanvas = 16,
+        kImage = 32,
+        kFilled = 64,  // a filled image (a bar)
+    };
     static void require(ContentReader& reader, const UiElement& root, const std::string& path,
                         int needs);
 

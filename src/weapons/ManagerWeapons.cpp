@@ -95,6 +95,16 @@ IControllableWeapon* ManagerWeapons::GetNumberWeapon(int i) const {
     return _iControllableWeapons[static_cast<size_t>(i)].get();
 }
 
+bool ManagerWeapons::weaponAmmo(int weapon, Ammo& out) const {
+    const IControllableWeapon* w = GetNumberWeapon(weapon);
+    const Magazine* m = w ? w->magazin() : nullptr;
+    if (!m) return false;
+    out.magazine = m->currentBulletsInMagazine();
+    out.reserve = m->currentBullets();
+    out.endless = m->endlessAmmo;
+    return true;
+}
+
 const IWeaponFrames* ManagerWeapons::currentWeaponFrames() const {
     if (_currentWeapon < 0 || _currentWeapon >= static_cast<int>(_frames.size())) return nullptr;
     return _frames[static_cast<size_t>(_currentWeapon)].get();

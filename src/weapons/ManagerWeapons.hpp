@@ -9,6 +9,7 @@
 #include "hero/IWeaponFrames.hpp"
 #include "hero/PlayerAnimation.hpp"
 #include "hud/IAttackMagazine.hpp"
+#include "hud/IHudWeapons.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
@@ -32,7 +33,8 @@ class SoundsController;
 class ManagerWeapons : public eng::Behaviour<ManagerWeapons>,
                        public IAttackMagazine,
                        public IPlayerActionWeapons,
-                       public IAnimationWeapons {
+                       public IAnimationWeapons,
+                       public IHudWeapons {
 public:
     // Authored settings.
     eng::AudioClipPtr clipSwitchWeapon;
@@ -58,8 +60,8 @@ public:
     // None outside the set (before it is built, or a slot not carried).
     IControllableWeapon* GetCurrentWeapon() const { return GetNumberWeapon(_currentWeapon); }
     IControllableWeapon* GetNumberWeapon(int i) const;
-    int weaponCount() const { return static_cast<int>(_iControllableWeapons.size()); }
-    int currentWeapon() const { return _currentWeapon; }
+    int weaponCount() const override { return static_cast<int>(_iControllableWeapons.size()); }
+    int currentWeapon() const override { return _currentWeapon; }
 
     void StartAttack();
     void EndAttack();
@@ -101,7 +103,10 @@ public:
     void CancelReload() override;
     // IAnimationWeapons
     const IWeaponFrames* currentWeaponFrames() const override;
+    // IAnimationWeapons and IHudWeapons
     eng::Event<>& switchWeaponEvent() override { return SwitchWeaponEvent; }
+    // IHudWeapons: weapon i's magazine and reserve.
+    bool weaponAmmo(int weapon, Ammo& out) const override;
 
 private:
     void BuildWeaponSet();

@@ -1,5 +1,6 @@
 #include "zombies/LevelReport.hpp"
 
+#include "core/GameStatistics.hpp"
 #include "hero/HeroPaths.hpp"
 #include "hero/PlayerHealth.hpp"
 #include "zombies/WaveController.hpp"
@@ -19,10 +20,16 @@ nlohmann::json levelReport(eng::Engine& engine) {
         result = "victory";
     else if (health && health->death())
         result = "defeat";
-    return {{"wave", waves->currentWave()},    {"waves", waves->waves.size()},
-            {"alive", manager->activeCount()}, {"toKill", waves->numberOfZombiesSpawned()},
-            {"kills", manager->kills()},       {"headshots", manager->headshots()},
-            {"time", waves->runTime()},        {"result", result}};
+    // The run's statistics where the level keeps them, as the results take them.
+    const auto* stats = engine.componentAt<GameStatistics>("_Game");
+    return {{"wave", waves->currentWave()},
+            {"waves", waves->waves.size()},
+            {"alive", manager->activeCount()},
+            {"toKill", waves->numberOfZombiesSpawned()},
+            {"kills", stats ? stats->kills() : manager->kills()},
+            {"headshots", stats ? stats->headshots() : manager->headshots()},
+            {"time", stats ? static_cast<double>(stats->time()) : waves->runTime()},
+            {"result", result}};
 }
 
 }  // namespace vastyn

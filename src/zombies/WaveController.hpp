@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "hud/IWaveEvents.hpp"
 #include "platform/core/Core.hpp"
 
 namespace vastyn {
@@ -13,7 +14,7 @@ class ZombieManager;
 // The level's wave table on "LevelData": which wave is current, how many of
 // its zombies are still to be killed, and, when none is left, the next wave
 // after a pause or the victory.
-class WaveController : public eng::Behaviour<WaveController> {
+class WaveController : public eng::Behaviour<WaveController>, public IWaveEvents {
 public:
     // Game seconds between the last death of a wave and the next wave.
     static constexpr double kPauseBetweenWaves = 6.0;
@@ -37,6 +38,9 @@ public:
     std::vector<WaveInfo> waves;
 
     eng::Event<> eventStartWave;
+
+    // IWaveEvents: the HUD's wave counter counts each.
+    eng::Event<>& startWaveEvent() override { return eventStartWave; }
 
     void onCreate() override;
     void onStart() override;

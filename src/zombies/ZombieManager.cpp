@@ -1,10 +1,12 @@
 #include "zombies/ZombieManager.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/SoundsController.hpp"
 #include "house/Door.hpp"
 #include "house/ManagerDoors.hpp"
+#include "zombies/BaseZombie.hpp"
 #include "zombies/IZombieController.hpp"
 #include "zombies/WaveController.hpp"
 #include "zombies/ZombiePaths.hpp"
@@ -93,6 +95,16 @@ void ZombieManager::AddNotActiveZombie(IZombieController& zombie, int type) {
 void ZombieManager::RemoveNotActiveZombie(IZombieController& zombie, int type) {
     if (type >= 0 && type < static_cast<int>(listNotActiveZombies.size()))
         removeFirst(listNotActiveZombies[static_cast<size_t>(type)], zombie);
+}
+
+void ZombieManager::subscribeDeathZombie(const eng::Component* owner, Listener listener) {
+    eventDeathZombie.subscribe(owner,
+                               [fn = std::move(listener)](BaseZombie& z) { fn(z.xpPerKill); });
+}
+
+void ZombieManager::subscribeHeadshotZombie(const eng::Component* owner, Listener listener) {
+    eventHeadshotZombie.subscribe(owner,
+                                  [fn = std::move(listener)](BaseZombie& z) { fn(z.xpPerKill); });
 }
 
 void ZombieManager::DeathZombie(BaseZombie& zombie) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hero/IZombieReplanning.hpp"
+#include "hud/IZombieEvents.hpp"
 #include "platform/core/Core.hpp"
 #include "zombies/IZombieManager.hpp"
 
@@ -19,7 +20,8 @@ class WaveController;
 // death and killing headshot passed on as an event.
 class ZombieManager : public eng::Behaviour<ZombieManager>,
                       public IZombieManager,
-                      public IZombieReplanning {
+                      public IZombieReplanning,
+                      public IZombieEvents {
 public:
     using Zombies = std::vector<eng::Ref<IZombieController>>;
 
@@ -33,6 +35,10 @@ public:
     // Raised once per death, then, when the killing hit was a head hit, the headshot.
     eng::Event<BaseZombie&> eventDeathZombie;
     eng::Event<BaseZombie&> eventHeadshotZombie;
+
+    // IZombieEvents: the same two events with each zombie's experience.
+    void subscribeDeathZombie(const eng::Component* owner, Listener listener) override;
+    void subscribeHeadshotZombie(const eng::Component* owner, Listener listener) override;
 
     // By type: the living, in the order they came alive, and the pooled, in
     // the order they came back. A zombie walking in or dying is in neither.

@@ -105,6 +105,24 @@ TEST(CheckContent, CatchesEachBrokenFileTheGameLoads) {
              write(c / "scenes/level.json", j.dump(2));
          },
          "scenes/level.json: camera.speed: must be a number, not \"fast\""},
+        {"the weapon bar",
+         [](auto& c, auto&) {
+             nlohmann::json j;
+             std::ifstream(c / "scenes/level.json") >> j;
+             j["weaponBar"].erase(4);
+             write(c / "scenes/level.json", j.dump(2));
+         },
+         "scenes/level.json: weaponBar: must list the pictures of the 5 elements, one per weapon "
+         "class"},
+        {"the HUD's tuning",
+         [](auto& c, auto&) {
+             nlohmann::json j;
+             std::ifstream(c / "tuning.json") >> j;
+             j["hud"]["colorNotAmmo"] = {0.35, 0.35, 1.35, 1};
+             write(c / "tuning.json", j.dump(2));
+         },
+         "tuning.json: hud.colorNotAmmo: must be a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, "
+         "a] from 0 to 1"},
         {"a house", [](auto& c, auto&) { write(c / "houses/02_farmhouse.tmj", "{\"layers\": ["); },
          "houses/02_farmhouse.tmj: not valid JSON (line 1, column 13, after layers: syntax error"},
         {"zombies, a syntax error",

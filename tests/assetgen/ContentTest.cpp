@@ -168,6 +168,7 @@ TEST(Content, EverySpriteHasTheFramesItsRecipeDeclares) {
         {"hud_bar_back", 1},
         {"hud_weapon_element", 5},
         {"hud_weapon_element_selected", 5},
+        {"hud_panel", 1},
         {"hud_icon_kills", 1},
         {"hud_icon_headshots", 1},
         {"hud_icon_experience", 1},

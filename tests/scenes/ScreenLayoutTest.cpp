@@ -8,9 +8,14 @@
 #include "GameFixture.hpp"
 #include "core/DataEndGame.hpp"
 #include "core/EndGameController.hpp"
+#include "core/ExperienceController.hpp"
 #include "core/GameData.hpp"
 #include "core/Utils.hpp"
 #include "hero/PlayerHealth.hpp"
+#include "hud/HudPaths.hpp"
+#include "hud/UIStatisticsController.hpp"
+#include "hud/UITimerController.hpp"
+#include "hud/UIValueWaveController.hpp"
 #include "menu/MainNavigation.hpp"
 #include "platform/clock/ManualUtcClock.hpp"
 #include "platform/render/Renderer.hpp"
@@ -18,6 +23,8 @@
 #include "platform/services/PlatformStack.hpp"
 #include "platform/ui/LayoutCheck.hpp"
 #include "scenes/GameScenes.hpp"
+#include "weapons/Magazine.hpp"
+#include "weapons/ManagerWeapons.hpp"
 #include "workshop/EliteStatusInfoController.hpp"
 #include "workshop/MenuWeaponsManager.hpp"
 #include "workshop/UpgradeElementsController.hpp"
@@ -184,6 +191,31 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
     h.frames(2);
     for (const char* canvas : {"CanvasPanel", "CanvasScreenLoading"})
         expectLaidOut(std::string("Canvases/") + canvas);
+
+    // Mid-fight, with numbers as long as a long run makes them: the HUD's
+    // counters, the weapon bar and the ammunition panel beside the hero.
+    h.seconds(6);
+    {
+        SCOPED_TRACE("mid-fight");
+        auto* stats = h->componentAt<vastyn::UIStatisticsController>(vastyn::hud::kStatistics);
+        ASSERT_NE(stats, nullptr);
+        for (int i = 0; i < 9999; ++i) {
+            stats->Kill();
+            stats->Headshot();
+        }
+        h->componentAt<vastyn::ExperienceController>(vastyn::hud::kExperience)
+            ->SetEarnedExperience(99999);
+        h->componentAt<vastyn::UITimerController>(vastyn::hud::kTimer)->textTimer->setText("59:59");
+        auto* wave = h->componentAt<vastyn::UIValueWaveController>(vastyn::hud::kWave);
+        for (int i = 0; i < 20; ++i) wave->StartWave();
+        auto& weapons = *h->componentAt<vastyn::ManagerWeapons>("STATIC/Player/Weapon");
+        for (int i = 0; i < weapons.weaponCount(); ++i)
+            weapons.GetNumberWeapon(i)->magazin()->setCurrentBullets(9999);
+        weapons.NextWeapon();
+        h.seconds(1);
+        for (const char* canvas : {"CanvasPanel", "CanvasInfoPanel", "CanvasText"})
+            expectLaidOut(std::string("Canvases/") + canvas);
+    }
     h->find("Canvases/CanvasPause")->setActive(true);
     expectLaidOut("Canvases/CanvasPause");
     h->find("Canvases/CanvasPause")->setActive(false);
