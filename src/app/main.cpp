@@ -10,7 +10,9 @@
 #include "core/CameraTuning.hpp"
 #include "core/GameData.hpp"
 #include "core/ProgressReport.hpp"
+#include "core/ResultsReport.hpp"
 #include "core/TutorialReport.hpp"
+#include "devtools/EndGameFile.hpp"
 #include "devtools/InputScript.hpp"
 #include "devtools/InputScriptPlayer.hpp"
 #include "devtools/StateReport.hpp"
@@ -99,8 +101,10 @@ int runGame(const app::Options& opt) {
     report.addSection("heroActions", vastyn::heroActionsReport);
     report.addSection("weapons", vastyn::weaponsReport);
     report.addSection("animation", vastyn::heroAnimationReport);
+    report.addSection("shooting", vastyn::shootingReport);
     report.addSection("menu", vastyn::menuReport);
     report.addSection("tutorial", vastyn::tutorialReport);
+    report.addSection("results", vastyn::resultsReport);
     report.addSection("progress", vastyn::progressReport);
     report.addSection("controls", vastyn::hudReport);
     report.addSection("bookcases", vastyn::bookcasesReport);
@@ -118,6 +122,14 @@ int runGame(const app::Options& opt) {
         vastyn::registerGameScenes(engine, {opt.contentDir});
         engine.loadSceneNow(vastyn::kMenuScene);
         // The menu's launch makes the persistent objects the other scenes read.
+        if (!opt.endGame.empty()) {
+            std::string err;
+            auto file = vastyn::EndGameFile::load(opt.endGame, err);
+            if (!file || !file->applyTo(engine, vastyn::menuLevelCount(engine), err)) {
+                std::fprintf(stderr, "vastyn: %s\n", err.c_str());
+                return 2;
+            }
+        }
         if (opt.scene > 0) engine.loadSceneNow(opt.scene);
         std::string why;
         if (opt.level >= 0 && !vastyn::startLevel(engine, opt.level, why, !opt.noTutorial)) {
