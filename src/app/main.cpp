@@ -31,6 +31,7 @@
 #include "scenes/ContentCheck.hpp"
 #include "scenes/GameScenes.hpp"
 #include "weapons/WeaponsReport.hpp"
+#include "zombies/BossReport.hpp"
 #include "zombies/LevelReport.hpp"
 #include "zombies/ZombiesReport.hpp"
 
@@ -110,6 +111,7 @@ int runGame(const app::Options& opt) {
     report.addSection("bookcases", vastyn::bookcasesReport);
     report.addSection("zombies", vastyn::zombiesReport);
     report.addSection("level", vastyn::levelReport);
+    report.addSection("boss", vastyn::bossReport);
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 

@@ -6,6 +6,7 @@
 #include "core/CameraTuning.hpp"
 #include "hero/HeroTuning.hpp"
 #include "house/HouseContentCheck.hpp"
+#include "house/HouseMapLoader.hpp"
 #include "house/HouseTuning.hpp"
 #include "house/LevelList.hpp"
 #include "platform/render/AssetError.hpp"
@@ -14,6 +15,7 @@
 #include "scenes/SceneContent.hpp"
 #include "weapons/ShootingTuning.hpp"
 #include "weapons/WeaponsContentCheck.hpp"
+#include "zombies/BossDoorCheck.hpp"
 #include "zombies/PoolsTuning.hpp"
 #include "zombies/WavesContent.hpp"
 #include "zombies/ZombiesContent.hpp"
@@ -237,6 +239,22 @@ void checkArt(Loaded& l) {
     checkBookcaseArt(atlas("house"), l.report.errors);
 }
 
+// A level's boss against its house: the two files are read by their own rows,
+// which tell their faults; a level whose files are not sound is not checked again.
+void checkBosses(Loaded& l) {
+    const fs::path& dir = l.options.contentDir;
+    for (const LevelList::Level& level : l.scenes.levels.levels) {
+        if (level.waves.empty() || level.house.empty()) continue;
+        std::vector<std::string> told;
+        const WavesContent waves =
+            WavesContent::load(dir / level.waves, level.waves, &l.zombies, told);
+        if (!waves.boss || !told.empty()) continue;
+        const HouseMap map = HouseMapLoader::load(dir / level.house, level.house, told);
+        if (told.empty())
+            checkBossDoor(waves, level.waves, l.zombies, map, level.house, l.report.errors);
+    }
+}
+
 }  // namespace
 
 ContentCheck::Report ContentCheck::run(const Options& options) {
@@ -247,6 +265,7 @@ ContentCheck::Report ContentCheck::run(const Options& options) {
     checkSprites(loaded);
     checkSounds(loaded);
     checkArt(loaded);
+    checkBosses(loaded);
     return report;
 }
 

@@ -68,6 +68,9 @@ struct SceneContent {
         std::string clipClick, clipTimer;
         std::vector<UiElement> canvases;  // children of "Canvases"
         Tutorial tutorial;
+        // The boss's health bar, copied under Canvases/CanvasInfoPanel on a
+        // level with a boss: a filled image "Bar" and its frame "Field".
+        UiElement bossHealthBarr;
     };
     // content/tuning.json's "vastynLevel": the hero level's experience scale.
     struct HeroLevel {
