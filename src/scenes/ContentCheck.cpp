@@ -236,6 +236,13 @@ void checkArt(Loaded& l) {
         if (it == l.atlases.end() || it->second) known.zombies.push_back(z);
     }
     checkZombieArt(known, "zombies.json", atlas, l.report.errors);
+    const fs::path sounds = l.options.assetDir / "sound";
+    checkZombieSounds(
+        l.zombies, "zombies.json",
+        [&sounds](const std::string& name) {
+            return fs::exists(sounds / (name + ".wav")) || fs::exists(sounds / (name + ".ogg"));
+        },
+        l.report.errors);
     checkBookcaseArt(atlas("house"), l.report.errors);
 }
 

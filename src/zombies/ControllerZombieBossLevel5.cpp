@@ -254,7 +254,7 @@ void ControllerZombieBossLevel5::onFixedUpdate() {
     // Out of breath it stands, whatever it has chosen meanwhile.
     if (!body || body->dyspnea()) return;
     const eng::Vec2 p = posVec2();
-    const float climb = p.y > oldPosition.y ? plusForSpeed : 0;
+    const float climb = p.y - oldPosition.y > kClimbingRise ? plusForSpeed : 0;
     body->Move(_direction, _currentSpeed + climb);
     oldPosition = posVec2();
 }

@@ -25,6 +25,9 @@ public:
 
     // It runs on this long past the hero before it stops for breath.
     static constexpr double kOvershootSeconds = 1.5;
+    // Rising more than this in a step is climbing; less is its feet settling
+    // onto the floor (Box2D eases them out of the slab over many steps).
+    static constexpr float kClimbingRise = 1e-3f;
 
     // Authored settings.
     float speed = 2.0f;          // walking, on other floors

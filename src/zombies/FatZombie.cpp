@@ -263,8 +263,11 @@ void FatZombie::Death(bool headshot) {
         if (_fly) {
             clip = headshot ? &animDeathHeadshotFallingFly : &animDeathFallingFly;
             headFrom = posHeadFallingFly;
-            // The corpse drops out of the air.
-            setLegsEnabled(false);
+            // The corpse drops out of the air onto the floor below: with its
+            // feet off, as they are in the flight, nothing would stop it short
+            // of the bottom of the world.
+            setLegsEnabled(true);
+            _currentMaxGravityScale = Zombie::kAirborneCorpseGravity;
             SetGravityScale(Zombie::kAirborneCorpseGravity);
         } else {
             clip = headshot ? &animDeathHeadshotFallingClimb : &animDeathFallingClimb;

@@ -1,6 +1,7 @@
 #include "zombies/ZombiesContentCheck.hpp"
 
 #include <map>
+#include <utility>
 
 #include "platform/render/AssetError.hpp"
 #include "platform/render/Atlas.hpp"
@@ -65,6 +66,27 @@ void checkZombieArt(const ZombiesContent& content, const std::string& file,
                                  " poses for the bookcase animation's " + std::to_string(n) +
                                  " frames; it needs one a frame");
         }
+    }
+}
+
+void checkZombieSounds(const ZombiesContent& content, const std::string& file,
+                       const std::function<bool(const std::string&)>& soundExists,
+                       std::vector<std::string>& errors) {
+    for (const ZombiesContent::Zombie& z : content.zombies) {
+        std::vector<std::pair<std::string, std::string>> clips;
+        for (const std::string& c : z.clipsDeath) clips.emplace_back("clips.death", c);
+        const std::pair<const char*, const std::string*> named[] = {
+            {"clips.bodyDrop", &z.clipBodyDrop}, {"clips.roar", &z.clipRoar},
+            {"clips.attack", &z.clipAttack},     {"clips.growl", &z.clipGrowl},
+            {"clips.footstep", &z.clipFootstep}, {"clips.breath", &z.clipBreath},
+            {"clips.hit", &z.clipHit},           {"clips.presentation", &z.clipPresentation},
+            {"clips.music", &z.clipMusic}};
+        for (const auto& [key, name] : named)
+            if (!name->empty()) clips.emplace_back(key, *name);
+        for (const auto& [key, name] : clips)
+            if (!soundExists(name))
+                errors.push_back(z.where(file) + ": " + key + " names the sound \"" + name +
+                                 "\", which the build does not make");
     }
 }
 
