@@ -111,6 +111,19 @@ TEST_F(BossFixture, WithNoStairsToTheHeroItKeepsItsAction) {
     EXPECT_TRUE(b.alive());
 }
 
+// Running, his feet stamp on two frames of the cycle; walking, they do not.
+TEST_F(Charge, HisRunStampsTwiceACycle) {
+    vastyn::ZombieBossLevel5& b = spawnBoss({20, 0}, 0);
+    run(1.0);
+    EXPECT_EQ(recorded().playCount("boss_footstep"), 0);
+    b.Run();
+    run(0.6);  // one cycle: 8 frames of 0.075 s
+    EXPECT_EQ(recorded().playCount("boss_footstep"), 2);
+    b.Walk();
+    run(0.6);
+    EXPECT_EQ(recorded().playCount("boss_footstep"), 2);
+}
+
 // A hit slows it for 0.2 s; a corpse pooled mid slow-down comes back at its own pace.
 TEST_F(Charge, AHitSlowsItForAMoment) {
     vastyn::ZombieBossLevel5& b = spawnBoss({20, 0}, 0);
