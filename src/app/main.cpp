@@ -37,6 +37,7 @@
 #include "shop/AdsReport.hpp"
 #include "shop/ShopReport.hpp"
 #include "weapons/WeaponsReport.hpp"
+#include "workshop/WorkshopReport.hpp"
 #include "zombies/BossReport.hpp"
 #include "zombies/LevelReport.hpp"
 #include "zombies/ZombiesReport.hpp"
@@ -123,6 +124,8 @@ int runGame(const app::Options& opt) {
     report.addSection("zombies", vastyn::zombiesReport);
     report.addSection("level", vastyn::levelReport);
     report.addSection("boss", vastyn::bossReport);
+    report.addSection("workshop", vastyn::workshopReport);
+    report.addSection("handOver", vastyn::handOverReport);
     report.addSection("ads", vastyn::adsReport);
     report.addSection("revival", vastyn::revivalReport);
     report.addSection("shop", vastyn::shopReport);
