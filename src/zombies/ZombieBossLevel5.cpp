@@ -81,6 +81,10 @@ void ZombieBossLevel5::PlayAnimMove() {
 }
 
 eng::SequenceHandle ZombieBossLevel5::StartDyspnea() {
+    // A new charge chosen while it pants ends its run here too: it waits for
+    // the breaths already going, rather than a second set clearing the flag
+    // while the first still plays.
+    if (_dyspneaHandle.running()) return _dyspneaHandle;
     _dyspneaHandle = startSequence(CoroutineDyspnea());
     return _dyspneaHandle;
 }
