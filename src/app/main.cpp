@@ -42,6 +42,7 @@
 #include "shop/ShopReport.hpp"
 #include "weapons/WeaponsReport.hpp"
 #include "workshop/WorkshopReport.hpp"
+#include "zombies/BossReport.hpp"
 #include "zombies/LevelReport.hpp"
 #include "zombies/ZombiesReport.hpp"
 
@@ -130,6 +131,7 @@ int runGame(const app::Options& opt) {
     report.addSection("autoplay", vastyn::autoplayReport);
     report.addSection("stats", vastyn::statsReport);
     report.addSection("hud", vastyn::indicatorsReport);
+    report.addSection("boss", vastyn::bossReport);
     report.addSection("workshop", vastyn::workshopReport);
     report.addSection("handOver", vastyn::handOverReport);
     report.addSection("ads", vastyn::adsReport);

@@ -6,6 +6,7 @@
 #include "core/CameraTuning.hpp"
 #include "hero/HeroTuning.hpp"
 #include "house/HouseContentCheck.hpp"
+#include "house/HouseMapLoader.hpp"
 #include "house/HouseTuning.hpp"
 #include "house/LevelList.hpp"
 #include "platform/render/AssetError.hpp"
@@ -16,6 +17,7 @@
 #include "weapons/ShootingTuning.hpp"
 #include "weapons/WeaponsContent.hpp"
 #include "weapons/WeaponsContentCheck.hpp"
+#include "zombies/BossDoorCheck.hpp"
 #include "zombies/PoolsTuning.hpp"
 #include "zombies/WavesContent.hpp"
 #include "zombies/ZombiesContent.hpp"
@@ -259,7 +261,30 @@ void checkArt(Loaded& l) {
         if (it == l.atlases.end() || it->second) known.zombies.push_back(z);
     }
     checkZombieArt(known, "zombies.json", atlas, l.report.errors);
+    const fs::path sounds = l.options.assetDir / "sound";
+    checkZombieSounds(
+        l.zombies, "zombies.json",
+        [&sounds](const std::string& name) {
+            return fs::exists(sounds / (name + ".wav")) || fs::exists(sounds / (name + ".ogg"));
+        },
+        l.report.errors);
     checkBookcaseArt(atlas("house"), l.report.errors);
+}
+
+// A level's boss against its house: the two files are read by their own rows,
+// which tell their faults; a level whose files are not sound is not checked again.
+void checkBosses(Loaded& l) {
+    const fs::path& dir = l.options.contentDir;
+    for (const LevelList::Level& level : l.scenes.levels.levels) {
+        if (level.waves.empty() || level.house.empty()) continue;
+        std::vector<std::string> told;
+        const WavesContent waves =
+            WavesContent::load(dir / level.waves, level.waves, &l.zombies, told);
+        if (!waves.boss || !told.empty()) continue;
+        const HouseMap map = HouseMapLoader::load(dir / level.house, level.house, told);
+        if (told.empty())
+            checkBossDoor(waves, level.waves, l.zombies, map, level.house, l.report.errors);
+    }
 }
 
 }  // namespace
@@ -272,6 +297,7 @@ ContentCheck::Report ContentCheck::run(const Options& options) {
     checkSprites(loaded);
     checkSounds(loaded);
     checkArt(loaded);
+    checkBosses(loaded);
     checkWorkshopArt(loaded);
     return report;
 }

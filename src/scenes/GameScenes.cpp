@@ -16,6 +16,7 @@
 #include "scenes/SceneSet.hpp"
 #include "scenes/SceneTemplates.hpp"
 #include "weapons/WeaponsBuilder.hpp"
+#include "zombies/StartBoss.hpp"
 #include "zombies/ZombieBuilder.hpp"
 
 namespace vastyn {
@@ -47,6 +48,12 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     set->prefLoadScreen = &SceneTemplates::loadScreen(engine);
     set->prefTutorialImage =
         &SceneTemplates::tutorialImage(engine, set->content.level.tutorial.picture, *set->assets);
+    eng::GameObject& bossBar =
+        SceneTemplates::bossHealthBarr(engine, set->content.level.bossHealthBarr, *set->assets);
+    for (const LoadLevelsData::LevelData& layout : set->layouts)
+        if (auto* boss =
+                layout.prefLevelData ? layout.prefLevelData->getComponent<StartBoss>() : nullptr)
+            boss->prefUiBossHealthBarr = &bossBar;
     VastynLevel::experiencePerLevel = set->content.heroLevel.experiencePerLevel;
     const ZombieArt zombieArt = ZombieArt::fromServices(engine);
     for (const ZombiesContent::Zombie& z : set->zombies.zombies)

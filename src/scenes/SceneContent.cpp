@@ -32,6 +32,7 @@ std::vector<SceneContent::Use> collectAll(const SceneContent& c, Pick pick) {
     for (const UiElement& canvas : c.level.canvases)
         collect(canvas, "scenes/level.json", "", pick, out);
     collect(c.level.tutorial.picture, "scenes/level.json", "tutorial", pick, out);
+    collect(c.level.bossHealthBarr, "scenes/level.json", "", pick, out);
     return out;
 }
 
@@ -127,6 +128,18 @@ void SceneContent::readMenu(const std::filesystem::path& dir, SceneContent::Menu
 }
 
 namespace {
+
+void readBossHealthBarr(ContentReader& r, const Json& b, SceneContent::Level& level) {
+    const std::string w = "bossHealthBarr";
+    level.bossHealthBarr = UiLayout::parse(r, b, w);
+    for (const char* part : {"Bar", "Field"}) {
+        const UiElement* e = level.bossHealthBarr.find(part);
+        if (!e || !e->image) r.error(w, std::string("needs an image child \"") + part + "\"");
+    }
+    const UiElement* bar = level.bossHealthBarr.find("Bar");
+    if (bar && bar->image && bar->image->type != UiElement::Image::Type::Filled)
+        r.error(w + ".Bar", "must be a filled image: the boss's health fills it");
+}
 
 void readTutorial(ContentReader& r, const Json& t, SceneContent::Tutorial& tutorial) {
     const std::string w = "tutorial";
@@ -391,8 +404,14 @@ void SceneContent::readLevel(const std::filesystem::path& dir, SceneContent::Lev
     ContentReader r("scenes/level.json", errors);
     auto doc = r.read(dir / "scenes" / "level.json");
     if (!doc) return;
-    r.onlyKeys(*doc, {"camera", "interfaceSounds", "canvases", "weaponBar", "tutorial"}, "");
+    r.onlyKeys(*doc,
+               {"camera", "interfaceSounds", "canvases", "weaponBar", "tutorial", "bossHealthBarr"},
+               "");
     if (doc->contains("tutorial")) readTutorial(r, (*doc)["tutorial"], level.tutorial);
+    if (doc->contains("bossHealthBarr"))
+        readBossHealthBarr(r, (*doc)["bossHealthBarr"], level);
+    else
+        r.error("", "\"bossHealthBarr\" is missing");
     if (doc->contains("camera") && r.isObject((*doc)["camera"], "camera")) {
         const Json& c = (*doc)["camera"];
         auto& cam = level.camera;

@@ -77,6 +77,9 @@ struct SceneContent {
         std::vector<UiElement> canvases;  // children of "Canvases"
         std::vector<WeaponElement> weaponBar;
         Tutorial tutorial;
+        // The boss's health bar, copied under Canvases/CanvasInfoPanel on a
+        // level with a boss: a filled image "Bar" and its frame "Field".
+        UiElement bossHealthBarr;
     };
     // content/tuning.json's "hud": a headshot's experience and the weapon bar's look.
     struct Hud {

@@ -4,11 +4,14 @@
 #include "core/DataEndGame.hpp"
 #include "core/SoundsController.hpp"
 #include "house/HouseLayoutBuilder.hpp"
+#include "house/HouseMapLoader.hpp"
 #include "platform/audio/AudioPlayer.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "scenes/UiLayout.hpp"
+#include "zombies/BossDoorCheck.hpp"
+#include "zombies/UIBossHealthBarrController.hpp"
 #include "zombies/ZombieBuilder.hpp"
 
 namespace vastyn {
@@ -47,6 +50,18 @@ eng::GameObject& SceneTemplates::tutorialImage(eng::Engine& engine, const UiElem
     return image;
 }
 
+eng::GameObject& SceneTemplates::bossHealthBarr(eng::Engine& engine, const UiElement& bar,
+                                                SceneAssets& assets) {
+    eng::GameObject& t = engine.createTemplate("BossHealthBarr");
+    eng::GameObject& root = UiLayout::build(engine, bar, &t, assets);
+    auto& controller = root.addComponent<UIBossHealthBarrController>();
+    if (eng::GameObject* fill = root.findChild("Bar"))
+        controller.imageHealthBarr = fill->getComponent<eng::Image>();
+    if (eng::GameObject* frame = root.findChild("Field"))
+        controller.imageField = frame->getComponent<eng::Image>();
+    return root;
+}
+
 std::vector<WavesContent> SceneTemplates::waves(const std::filesystem::path& contentDir,
                                                 const LevelList& levels,
                                                 const ZombiesContent& zombies,
@@ -73,9 +88,16 @@ std::vector<LoadLevelsData::LevelData> SceneTemplates::layouts(
                                                    tuning, errors)) {
             entry.prefLevelData = layout->prefLevelData;
             entry.positionVastyn = layout->positionVastyn;
-            if (i < waves.size())
+            if (i < waves.size()) {
                 ZombieBuilder::addWaves(engine, *layout->prefLevelData, waves[i], zombies, tuning,
                                         art);
+                // The boss's door is checked against the map it is in.
+                if (waves[i].boss)
+                    checkBossDoor(
+                        waves[i], level.waves, zombies,
+                        HouseMapLoader::load(contentDir / level.house, level.house, errors),
+                        level.house, errors);
+            }
         }
         out.push_back(entry);
     }

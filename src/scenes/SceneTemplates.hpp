@@ -31,6 +31,10 @@ public:
     // until copied.
     static eng::GameObject& tutorialImage(eng::Engine& engine, const UiElement& picture,
                                           SceneAssets& assets);
+    // The boss's health bar as content/scenes/level.json lays it out, with its
+    // controller; each level with a boss copies it into its info panel.
+    static eng::GameObject& bossHealthBarr(eng::Engine& engine, const UiElement& bar,
+                                           SceneAssets& assets);
     // Every level's waves file, by level number; errors name the file, the
     // wave and the entry.
     static std::vector<WavesContent> waves(const std::filesystem::path& contentDir,

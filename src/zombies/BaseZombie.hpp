@@ -81,6 +81,7 @@ public:
     bool fly() const { return _fly; }
     float currentMaxGravityScale() const { return _currentMaxGravityScale; }
     void setScaleSpeedMove(float value) { _scaleSpeedMove = value; }
+    float scaleSpeedMove() const { return _scaleSpeedMove; }
     // +1 facing right, -1 facing left: as the transform turns it (the controller
     // turns a zombie it places).
     float facing() const { return transform().right().x < 0 ? -1.0f : 1.0f; }

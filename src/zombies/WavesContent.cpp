@@ -32,9 +32,14 @@ void readTypes(JsonFields& top, const ZombiesContent* zombies, WavesContent& out
             continue;
         }
         const std::string name = t.get<std::string>();
-        if (zombies && !zombies->find(name))
+        const ZombiesContent::Zombie* z = zombies ? zombies->find(name) : nullptr;
+        if (zombies && !z)
             top.errors().push_back(at + " names \"" + name +
                                    "\", which zombies.json does not have");
+        else if (z && z->body == ZombiesContent::Body::Boss)
+            top.errors().push_back(
+                at + " names \"" + name +
+                "\", a boss: a boss comes as the file's \"boss\", not as a type");
         out.types.push_back(name);
     }
 }
@@ -113,8 +118,13 @@ void readBoss(JsonFields& top, const ZombiesContent* zombies, WavesContent& out)
     WavesContent::Boss boss;
     JsonFields f(*v, top.where(), "boss", top.errors());
     f.name("zombie", boss.zombie);
-    if (zombies && !boss.zombie.empty() && !zombies->find(boss.zombie))
+    const ZombiesContent::Zombie* z =
+        zombies && !boss.zombie.empty() ? zombies->find(boss.zombie) : nullptr;
+    if (zombies && !boss.zombie.empty() && !z)
         f.wrong("zombie", "the name of a zombie of zombies.json, not \"" + boss.zombie + "\"");
+    else if (z && z->body != ZombiesContent::Body::Boss)
+        f.wrong("zombie", "a zombie whose body is \"boss\", not \"" + boss.zombie + "\" (\"" +
+                              ZombiesContent::bodyName(z->body) + "\")");
     f.integer("wave", boss.wave, 0, 1000);
     f.name("door", boss.door);
     f.atLeast("delay", boss.delay, 0, kLongest);

@@ -32,15 +32,19 @@ public:
     // The frames shown now, for tests and the state report; null when none play.
     const Frames* current() const { return _current; }
 
-private:
-    eng::Sequence Loop(const Frames* sprites, float timeOnFrame);
-    eng::Sequence Once(const Frames* sprites, float timeOnFrame);
+protected:
+    // Stops the running animation and starts `seq` as the one running.
     void restart(eng::Sequence seq);
     void show(const eng::SpritePtr& sprite);
 
+    const Frames* _current = nullptr;
+
+private:
+    eng::Sequence Loop(const Frames* sprites, float timeOnFrame);
+    eng::Sequence Once(const Frames* sprites, float timeOnFrame);
+
     eng::Ref<eng::SpriteRenderer> _spriteRenderer;
     eng::SequenceHandle _handle;
-    const Frames* _current = nullptr;
 };
 
 }  // namespace vastyn

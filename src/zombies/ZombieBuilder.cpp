@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "house/Door.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
@@ -9,12 +10,18 @@
 #include "platform/render/AssetError.hpp"
 #include "platform/render/Assets.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "zombies/BossHit.hpp"
 #include "zombies/ControllerStandartZombie.hpp"
+#include "zombies/ControllerZombieBossLevel5.hpp"
 #include "zombies/EffectHitController.hpp"
+#include "zombies/FatZombie.hpp"
 #include "zombies/ListZombieHead.hpp"
+#include "zombies/StartBoss.hpp"
 #include "zombies/WaveController.hpp"
 #include "zombies/Zombie.hpp"
 #include "zombies/ZombieAnimation.hpp"
+#include "zombies/ZombieBossLevel5.hpp"
+#include "zombies/ZombieBossLevel5Animation.hpp"
 #include "zombies/ZombieContact.hpp"
 #include "zombies/ZombieControllGravityScale.hpp"
 #include "zombies/ZombieHead.hpp"
@@ -50,7 +57,7 @@ eng::CircleCollider2D& circle(eng::GameObject& o, const ZombiesContent::Circle& 
     return collider;
 }
 
-void dressBody(Zombie& body, const ZombiesContent::Zombie& z, const ZombieArt& art) {
+void dressBase(BaseZombie& body, const ZombiesContent::Zombie& z, const ZombieArt& art) {
     body.zombieType = z.type;
     body.damage = z.damage;
     body.standartGravityScale = z.standartGravityScale;
@@ -58,7 +65,15 @@ void dressBody(Zombie& body, const ZombiesContent::Zombie& z, const ZombieArt& a
     const Zombie::Animation move = animationOf(z, art, "move");
     body.spritesMove = move.sprites;
     body.durationMove = move.duration;
-    body.animHitting = animationOf(z, art, "hitting");
+    if (art.clip)
+        for (const std::string& c : z.clipsDeath)
+            if (eng::AudioClipPtr clip = art.clip(c)) body.clipDeath.push_back(clip);
+}
+
+// What the standard and the fat body share: deaths, attack, fall, bookcase, head.
+template <class Body>
+void dressWalker(Body& body, const ZombiesContent::Zombie& z, const ZombieArt& art) {
+    dressBase(body, z, art);
     body.animDeath = animationOf(z, art, "death");
     body.animDeathHeadshot = animationOf(z, art, "deathHeadshot");
     body.animDeathFallingFly = animationOf(z, art, "deathFallingFly");
@@ -66,7 +81,6 @@ void dressBody(Zombie& body, const ZombiesContent::Zombie& z, const ZombieArt& a
     body.animDeathFallingClimb = animationOf(z, art, "deathFallingClimb");
     body.animDeathHeadshotFallingClimb = animationOf(z, art, "deathHeadshotFallingClimb");
     body.animAttack = animationOf(z, art, "attack");
-    body.frameDealingDamage = z.frameDealingDamage;
     body.distanceDealingDamage = z.distanceDealingDamage;
     body.animFall = animationOf(z, art, "fall");
     body.spritesFly = animationOf(z, art, "fly").sprites;
@@ -85,11 +99,49 @@ void dressBody(Zombie& body, const ZombiesContent::Zombie& z, const ZombieArt& a
     body.poseHealthFallingClimbStart = poseOf(z.poseFallingClimbStart);
     body.poseHealthFallingClimbEnd = poseOf(z.poseFallingClimbEnd);
     for (const auto& p : z.posesBookcase) body.posesHealthBookcase.push_back(poseOf(p));
+    if (art.clip) body.clipBodyDrop = art.clip(z.clipBodyDrop);
+}
+
+void dressBody(Zombie& body, const ZombiesContent::Zombie& z, const ZombieArt& art) {
+    dressWalker(body, z, art);
+    body.animHitting = animationOf(z, art, "hitting");
+    body.frameDealingDamage = z.frameDealingDamage;
+}
+
+void dressFat(FatZombie& body, const ZombiesContent::Zombie& z, const ZombieArt& art) {
+    dressWalker(body, z, art);
+    body.frameDealingDamage = z.framesDealingDamage;
+    body.animRoarAttack = animationOf(z, art, "roar");
+    body.animDyspneaAttack = animationOf(z, art, "dyspnea");
     if (art.clip) {
-        for (const std::string& c : z.clipsDeath)
-            if (eng::AudioClipPtr clip = art.clip(c)) body.clipDeath.push_back(clip);
-        body.clipBodyDrop = art.clip(z.clipBodyDrop);
+        body.clipRoar = art.clip(z.clipRoar);
+        body.clipAttack = art.clip(z.clipAttack);
     }
+}
+
+void dressBoss(ZombieBossLevel5& body, ZombieBossLevel5Animation& animation,
+               const ZombiesContent::Zombie& z, const ZombieArt& art) {
+    dressBase(body, z, art);
+    body.animDeath = animationOf(z, art, "death");
+    body.animRun = animationOf(z, art, "run");
+    body.animStartDyspnea = animationOf(z, art, "startDyspnea");
+    body.animDyspnea = animationOf(z, art, "dyspnea");
+    body.countDyspnea = z.countDyspnea;
+    animation.numberFrameFootstep0 = z.footstepFrames.size() > 0 ? z.footstepFrames[0] : -1;
+    animation.numberFrameFootstep1 = z.footstepFrames.size() > 1 ? z.footstepFrames[1] : -1;
+    if (art.clip) {
+        body.clipGrowl = art.clip(z.clipGrowl);
+        animation.clipFootstep = art.clip(z.clipFootstep);
+        animation.clipDyspnea = art.clip(z.clipBreath);
+    }
+}
+
+template <class Hit>
+void dressHit(Hit& hit, const ZombiesContent::HitArea& a) {
+    hit.coefDamage = a.coefDamage;
+    hit.head = a.head;
+    hit.bulletDamage = a.bulletDamage;
+    hit.sizeCollider = a.size;
 }
 
 }  // namespace
@@ -129,6 +181,15 @@ eng::GameObject& ZombieBuilder::buildTemplate(eng::Engine& engine, const Zombies
     if (eng::GameObject* existing = engine.findTemplate(name)) return *existing;
     eng::GameObject& root = buildBodyTemplate(engine, z, house, art, name);
     const HouseTuning::Layers& layers = house.physicsLayers;
+    if (z.body == ZombiesContent::Body::Boss) {
+        auto& controller = root.addComponent<ControllerZombieBossLevel5>();
+        controller.speed = z.speed;
+        controller.speedInAttack = z.speedInAttack;
+        controller.layerDefault = layers.feetOnFloor;
+        controller.layerDownerStairs = layers.feetOnLowerRamp;
+        controller.layerUpperStairs = layers.feetOnUpperRamp;
+        return root;
+    }
     auto& controller = root.addComponent<ControllerStandartZombie>();
     controller.speed = z.speed;
     controller.distanceAttack = z.distanceAttack;
@@ -144,6 +205,7 @@ eng::GameObject& ZombieBuilder::buildBodyTemplate(eng::Engine& engine,
                                                   const std::string& name) {
     if (eng::GameObject* existing = engine.findTemplate(name)) return *existing;
     const HouseTuning::Layers& layers = house.physicsLayers;
+    using Body = ZombiesContent::Body;
 
     eng::GameObject& root = engine.createTemplate(name);
     auto& rigid = root.addComponent<eng::Rigidbody2D>();
@@ -152,8 +214,21 @@ eng::GameObject& ZombieBuilder::buildBodyTemplate(eng::Engine& engine,
     rigid.setGravityScale(z.standartGravityScale);
     auto& renderer = root.addComponent<eng::SpriteRenderer>();
     renderer.setSortingBand(kBand);
-    root.addComponent<ZombieAnimation>();
-    dressBody(root.addComponent<Zombie>(), z, art);
+    switch (z.body) {
+        case Body::Standard:
+            root.addComponent<ZombieAnimation>();
+            dressBody(root.addComponent<Zombie>(), z, art);
+            break;
+        case Body::Fat:
+            root.addComponent<ZombieAnimation>();
+            dressFat(root.addComponent<FatZombie>(), z, art);
+            break;
+        case Body::Boss: {
+            auto& animation = root.addComponent<ZombieBossLevel5Animation>();
+            dressBoss(root.addComponent<ZombieBossLevel5>(), animation, z, art);
+            break;
+        }
+    }
 
     eng::GameObject& contact = root.createChild(zombie::kContact);
     circle(contact, z.contact, layers.zombieContact).setFriction(0);
@@ -168,6 +243,8 @@ eng::GameObject& ZombieBuilder::buildBodyTemplate(eng::Engine& engine,
 
     eng::GameObject& health = root.createChild(zombie::kHealth);
     health.addComponent<ZombieHealth>().health = z.health;
+    const eng::AudioClipPtr bossHit =
+        z.body == Body::Boss && art.clip ? art.clip(z.clipHit) : nullptr;
     for (const ZombiesContent::HitArea& a : z.hitAreas) {
         eng::GameObject& area = health.createChild(a.name);
         area.transform().setLocalPosition({a.center.x, a.center.y, 0});
@@ -176,11 +253,13 @@ eng::GameObject& ZombieBuilder::buildBodyTemplate(eng::Engine& engine,
         auto& box = area.addComponent<eng::BoxCollider2D>(a.size);
         box.setTrigger(true);
         box.setGroup(HouseTuning::kGroupZombies);
-        auto& hit = area.addComponent<ZombieHit>();
-        hit.coefDamage = a.coefDamage;
-        hit.head = a.head;
-        hit.bulletDamage = a.bulletDamage;
-        hit.sizeCollider = a.size;
+        if (z.body == Body::Boss) {
+            auto& hit = area.addComponent<BossHit>();
+            dressHit(hit, a);
+            hit.clipHit = bossHit;
+        } else {
+            dressHit(area.addComponent<ZombieHit>(), a);
+        }
     }
     return root;
 }
@@ -244,6 +323,19 @@ void ZombieBuilder::addWaves(eng::Engine& engine, eng::GameObject& levelData,
     auto& manager = levelData.addComponent<ZombieManager>();
     manager.setCoeffXpPerKill(waves.coeffXpPerKill);
     manager.setColorSortingOrder(waves.colorSortingOrder);
+    if (!waves.boss) return;
+    const ZombiesContent::Zombie* boss = content.find(waves.boss->zombie);
+    if (!boss || boss->body != ZombiesContent::Body::Boss) return;
+    auto& start = levelData.addComponent<StartBoss>();
+    start.prefBoss = &buildTemplate(engine, *boss, house, art);
+    start.numberWave = waves.boss->wave;
+    start.delaySpawn = waves.boss->delay;
+    if (eng::GameObject* door = levelData.find("Doors/" + waves.boss->door))
+        start.spawnDoor = door->getComponent<Door>();
+    if (art.clip) {
+        start.clipPresentation = art.clip(boss->clipPresentation);
+        start.clipMusicBoss = art.clip(boss->clipMusic);
+    }
 }
 
 }  // namespace vastyn

@@ -1,6 +1,7 @@
 #include "zombies/ZombiesContent.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -15,6 +16,12 @@ using nlohmann::json;
 using Fields = JsonFields;
 
 constexpr float kLength = 4;  // the most an offset inside a zombie reaches
+
+std::string seconds(float s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", static_cast<double>(s));
+    return text;
+}
 
 void readCircle(Fields& parent, const std::string& key, ZombiesContent::Circle& out) {
     const json* v = parent.object(key);
@@ -104,6 +111,22 @@ void readPoses(Fields& z, ZombiesContent::Zombie& out) {
         }
 }
 
+// A list of frame numbers, each from 0 to `most`, in rising order.
+void readFrames(Fields& z, const std::string& key, std::vector<int>& out, const std::string& what) {
+    const json* list = z.array(key);
+    if (!list) return;
+    bool ok = !list->empty();
+    for (const json& f : *list) {
+        ok = ok && f.is_number_integer() && f.get<long long>() >= 0 && f.get<long long>() <= 1000 &&
+             (out.empty() || f.get<int>() > out.back());
+        if (ok) out.push_back(f.get<int>());
+    }
+    if (!ok) {
+        out.clear();
+        z.wrong(key, "a list of " + what + ", whole numbers in rising order");
+    }
+}
+
 void readClips(Fields& z, ZombiesContent::Zombie& out) {
     const json* v = z.object("clips");
     if (!v) return;
@@ -115,19 +138,54 @@ void readClips(Fields& z, ZombiesContent::Zombie& out) {
         if (list->empty() || out.clipsDeath.size() != list->size())
             f.wrong("death", "a list of one or more sound names");
     }
-    f.name("bodyDrop", out.clipBodyDrop);
+    using Body = ZombiesContent::Body;
+    if (out.body != Body::Boss) f.name("bodyDrop", out.clipBodyDrop);
+    if (out.body == Body::Fat) {
+        f.name("roar", out.clipRoar);
+        f.name("attack", out.clipAttack);
+    }
+    if (out.body == Body::Boss) {
+        f.name("growl", out.clipGrowl);
+        f.name("footstep", out.clipFootstep);
+        f.name("breath", out.clipBreath);
+        f.name("hit", out.clipHit);
+        f.name("presentation", out.clipPresentation);
+        f.name("music", out.clipMusic);
+    }
 }
 
 bool readBody(Fields& z, ZombiesContent::Zombie& out) {
     std::string body;
     z.name("body", body);
     if (body.empty()) return false;
-    if (body == ZombiesContent::bodyName(ZombiesContent::Body::Standard)) {
-        out.body = ZombiesContent::Body::Standard;
-        return true;
-    }
-    z.wrong("body", "the kind of body, \"standard\"");
+    using Body = ZombiesContent::Body;
+    for (Body b : {Body::Standard, Body::Fat, Body::Boss})
+        if (body == ZombiesContent::bodyName(b)) {
+            out.body = b;
+            return true;
+        }
+    z.wrong("body", "the kind of body, \"standard\", \"fat\" or \"boss\"");
     return false;
+}
+
+// What the standard and the fat zombie share: the chase's reach, the attack,
+// the climb over a bookcase, the flying head and the hit areas' poses.
+void readWalker(Fields& f, ZombiesContent::Zombie& z) {
+    f.number("distanceAttack", z.distanceAttack, 0, 10);
+    f.number("distanceDealingDamage", z.distanceDealingDamage, 0, 10);
+    if (z.body == ZombiesContent::Body::Fat)
+        readFrames(f, "frameDealingDamage", z.framesDealingDamage, "the attack's damage frames");
+    else
+        f.integer("frameDealingDamage", z.frameDealingDamage, 1, 1000);
+    f.atLeast("distanceOffsetOnBookcase", z.distanceOffsetOnBookcase, 0, 10);
+    readHead(f, z);
+    readPoses(f, z);
+}
+
+void readBoss(Fields& f, ZombiesContent::Zombie& z) {
+    f.number("speedInAttack", z.speedInAttack, 0, 30);
+    f.integer("countDyspnea", z.countDyspnea, 0, 100);
+    readFrames(f, "footstepFrames", z.footstepFrames, "frames of the run");
 }
 
 void readZombie(const json& v, const std::string& where, std::vector<std::string>& errors,
@@ -145,23 +203,30 @@ void readZombie(const json& v, const std::string& where, std::vector<std::string
         f.integer("health", z.health, 1, 100000);
         f.number("speed", z.speed, 0, 20);
         f.integer("damage", z.damage, 0, 10000);
-        f.number("distanceAttack", z.distanceAttack, 0, 10);
-        f.number("distanceDealingDamage", z.distanceDealingDamage, 0, 10);
-        f.integer("frameDealingDamage", z.frameDealingDamage, 1, 1000);
         f.integer("xpPerKill", z.xpPerKill, 0, 100000);
         f.number("standartGravityScale", z.standartGravityScale, 0, 50);
-        f.atLeast("distanceOffsetOnBookcase", z.distanceOffsetOnBookcase, 0, 10);
         f.number("mass", z.mass, 0, 100);
         readCircle(f, "legs", z.legs);
         readCircle(f, "contact", z.contact);
         readHitAreas(f, z);
-        if (bodyKnown)
+        if (bodyKnown) {
             readAnimations(f, z);
-        else
-            f.get("animations");
-        readHead(f, z);
-        readPoses(f, z);
-        readClips(f, z);
+            if (z.body == ZombiesContent::Body::Boss)
+                readBoss(f, z);
+            else
+                readWalker(f, z);
+            readClips(f, z);
+        } else {
+            // Which keys belong depends on the body: only its own error is told.
+            for (const auto& item : v.items()) f.get(item.key());
+        }
+        const ZombiesContent::Animation* death = z.animation("death");
+        if (z.body == ZombiesContent::Body::Fat && death &&
+            death->duration <= ZombiesContent::kFatLeastDeath)
+            f.wrong("animations.death.duration",
+                    "above " + seconds(ZombiesContent::kFatLeastDeath) +
+                        ": the corpse stays that long, and the slow-down a hit gave it must be "
+                        "over before it goes back to its pool");
     }
     if (errors.size() == before) content.zombies.push_back(std::move(z));
 }
@@ -177,7 +242,7 @@ const ZombiesContent::Animation* ZombiesContent::Zombie::animation(const std::st
     return it == animations.end() ? nullptr : &it->second;
 }
 
-const std::vector<std::string>& ZombiesContent::animationNames(Body) {
+const std::vector<std::string>& ZombiesContent::animationNames(Body body) {
     static const std::vector<std::string> standard = {"move",
                                                       "hitting",
                                                       "death",
@@ -191,10 +256,43 @@ const std::vector<std::string>& ZombiesContent::animationNames(Body) {
                                                       "fly",
                                                       "fallClimb",
                                                       "bookcase"};
+    // Hits slow it down instead of pushing it; after an attack it roars or pants.
+    static const std::vector<std::string> fat = {"move",
+                                                 "death",
+                                                 "deathHeadshot",
+                                                 "deathFallingFly",
+                                                 "deathHeadshotFallingFly",
+                                                 "deathFallingClimb",
+                                                 "deathHeadshotFallingClimb",
+                                                 "attack",
+                                                 "roar",
+                                                 "dyspnea",
+                                                 "fall",
+                                                 "fly",
+                                                 "fallClimb",
+                                                 "bookcase"};
+    static const std::vector<std::string> boss = {"move", "run", "startDyspnea", "dyspnea",
+                                                  "death"};
+    switch (body) {
+        case Body::Fat:
+            return fat;
+        case Body::Boss:
+            return boss;
+        case Body::Standard:
+            break;
+    }
     return standard;
 }
 
-const char* ZombiesContent::bodyName(Body) {
+const char* ZombiesContent::bodyName(Body body) {
+    switch (body) {
+        case Body::Fat:
+            return "fat";
+        case Body::Boss:
+            return "boss";
+        case Body::Standard:
+            break;
+    }
     return "standard";
 }
 

@@ -16,8 +16,9 @@ namespace vastyn {
 // whole animations in seconds. Frame counts come from the atlas, so what one
 // file asks of the other is checked by --check-content.
 struct ZombiesContent {
-    // A zombie's kind of body: its code, and the animations it needs.
-    enum class Body { Standard };
+    // A zombie's kind of body: its code, and the animations it needs. A boss
+    // comes only as a waves file's boss, never as one of its types.
+    enum class Body { Standard, Fat, Boss };
 
     struct Circle {
         float radius = 0.3f;
@@ -49,7 +50,8 @@ struct ZombiesContent {
         int damage = 8;
         float distanceAttack = 1.1f;
         float distanceDealingDamage = 1.4f;
-        int frameDealingDamage = 4;
+        int frameDealingDamage = 4;            // standard: the attack's one damage frame
+        std::vector<int> framesDealingDamage;  // fat: its damage frames, in order
         int xpPerKill = 10;
         float standartGravityScale = 5;
         float distanceOffsetOnBookcase = 3.55f;
@@ -64,6 +66,14 @@ struct ZombiesContent {
         std::vector<Pose> posesBookcase;  // one per frame of "bookcase"
         std::vector<std::string> clipsDeath;
         std::string clipBodyDrop;
+        // The fat zombie's roar after an attack, and the sound of each damage moment.
+        std::string clipRoar, clipAttack;
+        // The boss: the speed of its charge, its breaths when winded, the run's
+        // frames that sound a footstep, and its sounds and music.
+        float speedInAttack = 6.5f;
+        int countDyspnea = 3;
+        std::vector<int> footstepFrames;
+        std::string clipGrowl, clipFootstep, clipBreath, clipHit, clipPresentation, clipMusic;
 
         // "zombies.json: zombie \"standard\"", for messages.
         std::string where(const std::string& file) const;
@@ -78,6 +88,9 @@ struct ZombiesContent {
 
     Head head;
     std::vector<Zombie> zombies;
+
+    // A fat zombie's corpse outlasts the slow-down a hit gives it.
+    static constexpr float kFatLeastDeath = 2.5f;
 
     // The animations a body needs, each once.
     static const std::vector<std::string>& animationNames(Body body);

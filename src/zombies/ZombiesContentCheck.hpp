@@ -21,4 +21,9 @@ void checkZombieArt(const ZombiesContent& content, const std::string& file,
                     const std::function<const eng::Atlas*(std::string_view)>& atlas,
                     std::vector<std::string>& errors);
 
+// Every sound zombies.json names is one the build makes; `soundExists` tells.
+void checkZombieSounds(const ZombiesContent& content, const std::string& file,
+                       const std::function<bool(const std::string&)>& soundExists,
+                       std::vector<std::string>& errors);
+
 }  // namespace vastyn

@@ -157,6 +157,27 @@ TEST(CheckContent, CatchesEachBrokenFileTheGameLoads) {
          },
          "waves/level02.json: wave 1, entry 0: count 9 is more than 6 of the same entry in wave "
          "0"},
+        {"zombies, a fat corpse gone too soon",
+         [](auto& c, auto&) {
+             nlohmann::json j;
+             std::ifstream(c / "zombies.json") >> j;
+             for (auto& z : j["zombies"])
+                 if (z["type"] == "fat") z["animations"]["death"]["duration"] = 2.4;
+             write(c / "zombies.json", j.dump(2));
+         },
+         "zombies.json: zombie \"fat\": animations.death.duration must be above 2.5 s"},
+        {"a boss gate too near its spawn point",
+         [](auto& c, auto&) {
+             nlohmann::json j;
+             std::ifstream(c / "houses/05_manor.tmj") >> j;
+             for (auto& o : j["layers"][0]["objects"])
+                 if (o["name"] == "BossGate")
+                     for (auto& p : o["properties"])
+                         if (p["name"] == "spawnOffset") p["value"] = -96;
+             write(c / "houses/05_manor.tmj", j.dump(1));
+         },
+         "waves/level05.json: boss: door \"BossGate\" (houses/05_manor.tmj, object 15): the boss "
+         "walks 96 px from its spawn point to it, 1.5 s at 2 units/s"},
         {"the pools",
          [](auto& c, auto&) {
              nlohmann::json j;

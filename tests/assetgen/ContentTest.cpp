@@ -305,8 +305,8 @@ TEST(Content, MusicLoopsLastHalfAMinuteToAMinuteAndJoinWithoutAClick) {
     Generator g(kContent);
     std::set<std::string> names;
     for (const auto& m : g.music()) names.insert(m.name);
-    EXPECT_EQ(names, (std::set<std::string>{"music_level_a", "music_level_b", "music_level_c",
-                                            "music_menu"}));
+    EXPECT_EQ(names, (std::set<std::string>{"music_boss", "music_level_a", "music_level_b",
+                                            "music_level_c", "music_menu"}));
     auto files = g.generate(names);
     for (const auto& m : g.music()) {
         SCOPED_TRACE(m.name);

@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/render/Assets.hpp"
 #include "support/Harness.hpp"
+#include "zombies/ControllerZombieBossLevel5.hpp"
+#include "zombies/FatZombie.hpp"
 #include "zombies/PoolsTuning.hpp"
 #include "zombies/Zombie.hpp"
+#include "zombies/ZombieBossLevel5.hpp"
 #include "zombies/ZombieBuilder.hpp"
 #include "zombies/ZombiesContent.hpp"
 #include "zombies/ZombiesContentCheck.hpp"
@@ -77,7 +81,32 @@ TEST(ZombiesContent, MistakesNameTheFileTheZombieAndTheKey) {
          [](auto& j) { j["zombies"][0]["animations"]["attack"]["duration"] = 0; },
          "zombies.json: zombie \"standard\": animations.attack.duration must be a number above 0"},
         {"an unknown body", [](auto& j) { j["zombies"][0]["body"] = "giant"; },
-         "zombies.json: zombie \"standard\": body must be the kind of body, \"standard\""},
+         "zombies.json: zombie \"standard\": body must be the kind of body, \"standard\", "
+         "\"fat\" or \"boss\""},
+        {"a fat corpse gone before its slow-down",
+         [](auto& j) { j["zombies"][1]["animations"]["death"]["duration"] = 2.5; },
+         "zombies.json: zombie \"fat\": animations.death.duration must be above 2.5 s"},
+        {"a fat zombie's one damage frame",
+         [](auto& j) { j["zombies"][1]["frameDealingDamage"] = 4; },
+         "zombies.json: zombie \"fat\": frameDealingDamage must be a list"},
+        {"damage frames out of order",
+         [](auto& j) {
+             j["zombies"][1]["frameDealingDamage"] = {7, 4};
+         },
+         "zombies.json: zombie \"fat\": frameDealingDamage must be a list of the attack's damage "
+         "frames, whole numbers in rising order"},
+        {"a fat zombie pushed back",
+         [](auto& j) {
+             j["zombies"][1]["animations"]["hitting"] = j["zombies"][0]["animations"]["hitting"];
+         },
+         "zombies.json: zombie \"fat\": animations: unknown key \"hitting\""},
+        {"a boss without its charge", [](auto& j) { j["zombies"][2].erase("speedInAttack"); },
+         "zombies.json: zombie \"boss\": missing key \"speedInAttack\""},
+        {"a boss with a head to fly",
+         [](auto& j) { j["zombies"][2]["head"] = j["zombies"][0]["head"]; },
+         "zombies.json: zombie \"boss\": unknown key \"head\""},
+        {"a boss without his music", [](auto& j) { j["zombies"][2]["clips"].erase("music"); },
+         "zombies.json: zombie \"boss\": missing key \"clips.music\""},
         {"a pose",
          [](auto& j) {
              j["zombies"][0]["poses"]["bookcase"][2]["rotation"] = {0, 0};
@@ -123,21 +152,51 @@ TEST(ZombiesContent, EveryShippedZombieHasItsArt) {
         errors);
     EXPECT_EQ(joined(errors), "");
     const vastyn::ZombieArt art = vastyn::ZombieArt::fromServices(h.engine());
+    const std::set<std::string> sounds = [] {
+        std::set<std::string> out;
+        for (const auto& e : fs::directory_iterator(kAssets / "sound"))
+            out.insert(e.path().stem().string());
+        return out;
+    }();
+    vastyn::checkZombieSounds(
+        content, "zombies.json", [&](const std::string& n) { return sounds.count(n) > 0; }, errors);
+    EXPECT_EQ(joined(errors), "");
+    using Animation = vastyn::Zombie::Animation;
+    auto allDrawn = [](std::initializer_list<const Animation*> list) {
+        for (const Animation* a : list) EXPECT_FALSE(a->sprites.empty());
+    };
     for (const auto& z : content.zombies) {
         SCOPED_TRACE(z.type);
         eng::GameObject& t = vastyn::ZombieBuilder::buildTemplate(h.engine(), z, {}, art);
-        const auto* body = t.getComponent<vastyn::Zombie>();
-        ASSERT_NE(body, nullptr);
-        for (const auto* a :
-             {&body->animHitting, &body->animDeath, &body->animDeathHeadshot,
-              &body->animDeathFallingFly, &body->animDeathHeadshotFallingFly,
-              &body->animDeathFallingClimb, &body->animDeathHeadshotFallingClimb, &body->animAttack,
-              &body->animFall, &body->animFallClimb, &body->animBookcase})
-            EXPECT_FALSE(a->sprites.empty());
-        EXPECT_EQ(body->spritesMove.size(), 8u);
-        EXPECT_EQ(body->posesHealthBookcase.size(), body->animBookcase.sprites.size());
-        EXPECT_NE(body->spriteHead, nullptr);
-        EXPECT_EQ(body->spritesBoomHead.size(), 4u);
+        if (const auto* body = t.getComponent<vastyn::Zombie>()) {
+            allDrawn({&body->animHitting, &body->animDeath, &body->animDeathHeadshot,
+                      &body->animDeathFallingFly, &body->animDeathHeadshotFallingFly,
+                      &body->animDeathFallingClimb, &body->animDeathHeadshotFallingClimb,
+                      &body->animAttack, &body->animFall, &body->animFallClimb,
+                      &body->animBookcase});
+            EXPECT_EQ(body->spritesMove.size(), 8u);
+            EXPECT_EQ(body->posesHealthBookcase.size(), body->animBookcase.sprites.size());
+            EXPECT_NE(body->spriteHead, nullptr);
+            EXPECT_EQ(body->spritesBoomHead.size(), 4u);
+        } else if (const auto* fat = t.getComponent<vastyn::FatZombie>()) {
+            allDrawn({&fat->animDeath, &fat->animDeathHeadshot, &fat->animDeathFallingFly,
+                      &fat->animDeathHeadshotFallingFly, &fat->animDeathFallingClimb,
+                      &fat->animDeathHeadshotFallingClimb, &fat->animAttack, &fat->animRoarAttack,
+                      &fat->animDyspneaAttack, &fat->animFall, &fat->animFallClimb,
+                      &fat->animBookcase});
+            EXPECT_EQ(fat->animAttack.sprites.size(), 10u);
+            EXPECT_EQ(fat->frameDealingDamage, (std::vector<int>{4, 7}));
+            EXPECT_EQ(fat->posesHealthBookcase.size(), fat->animBookcase.sprites.size());
+            EXPECT_NE(fat->spriteHead, nullptr);
+        } else {
+            const auto* boss = t.getComponent<vastyn::ZombieBossLevel5>();
+            ASSERT_NE(boss, nullptr);
+            allDrawn(
+                {&boss->animDeath, &boss->animRun, &boss->animStartDyspnea, &boss->animDyspnea});
+            EXPECT_EQ(boss->animRun.sprites.size(), 8u);
+            EXPECT_EQ(boss->spritesMove.size(), 8u);
+            EXPECT_NE(t.getComponent<vastyn::ControllerZombieBossLevel5>(), nullptr);
+        }
     }
 }
 

@@ -43,7 +43,8 @@ TEST(WavesContent, EveryLevelHasSoundWavesPayingMoreAmmunitionAWave) {
         EXPECT_EQ(w.types[0], "standard");
         EXPECT_EQ(w.coeffXpPerKill, 1);
         EXPECT_EQ(w.colorSortingOrder.size(), 3u);
-        EXPECT_FALSE(w.boss) << "the boss comes with his own body";
+        // The boss comes at the end of the fifth and the tenth level.
+        EXPECT_EQ(bool(w.boss), i == 4 || i == 9);
         EXPECT_GE(w.waves.front().ammoChance, 40);
         for (size_t k = 1; k < w.waves.size(); ++k) {
             const float step = w.waves[k].ammoChance - w.waves[k - 1].ammoChance;
@@ -90,26 +91,26 @@ TEST(WavesContent, EachBrokenRuleNamesTheFileTheWaveAndTheEntry) {
          "w.json: wave 1, entry 1: type must be the index of one of the file's types, 0 to 1"},
         {"an entry of none", [](auto& j) { j["waves"][0]["zombies"][0]["count"] = 0; },
          "w.json: wave 0, entry 0: count must be a whole number from 1 to 1000"},
-        {"a carried spawner that would spawn again (V5)",
+        {"a carried spawner that would spawn again",
          [](auto& j) { j["waves"][1]["zombies"][0]["count"] = 5; },
          "w.json: wave 1, entry 0: count 5 is more than 4 of the same entry in wave 0"},
         {"a used type without a pool", [](auto& j) { j["pools"][1] = 0; },
          "w.json: wave 1, entry 1: type 1 has a pool of 0"},
         {"a chance over 100", [](auto& j) { j["waves"][0]["ammoChance"] = 120; },
          "w.json: wave 0: ammoChance must be a number from 0 to 100"},
-        {"the boss's wave not the last (V6)",
+        {"the boss's wave not the last",
          [](auto& j) {
-             j["boss"] = {{"zombie", "standard"}, {"wave", 0}, {"door", "BossGate"}, {"delay", 10}};
+             j["boss"] = {{"zombie", "boss"}, {"wave", 0}, {"door", "BossGate"}, {"delay", 10}};
          },
          "w.json: boss: wave 0 must be the last wave (1)"},
-        {"type 0 in the boss's wave (V6)",
+        {"type 0 in the boss's wave",
          [](auto& j) {
-             j["boss"] = {{"zombie", "standard"}, {"wave", 1}, {"door", "BossGate"}, {"delay", 10}};
+             j["boss"] = {{"zombie", "boss"}, {"wave", 1}, {"door", "BossGate"}, {"delay", 10}};
          },
          "w.json: wave 1, entry 0: type 0 in the boss's wave"},
         {"a boss wave that does not exist",
          [](auto& j) {
-             j["boss"] = {{"zombie", "standard"}, {"wave", 4}, {"door", "BossGate"}, {"delay", 10}};
+             j["boss"] = {{"zombie", "boss"}, {"wave", 4}, {"door", "BossGate"}, {"delay", 10}};
          },
          "w.json: boss: wave 4 does not exist (the waves run from 0 to 1)"},
         {"two tints", [](auto& j) { j["colorSortingOrder"].erase(2); },
