@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hero/IEnergyBarr.hpp"
+#include "hud/IEnergyBarr.hpp"
 
 namespace vastyn {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/SoundsController.hpp"
-#include "hero/IHealthBarr.hpp"
+#include "hud/IHealthBarr.hpp"
 
 namespace vastyn {
 
