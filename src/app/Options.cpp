@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/clock/SortableTime.hpp"
+
 namespace app {
 
 void Options::printHelp() {
@@ -34,6 +36,8 @@ void Options::printHelp() {
         "  --size WxH          the window's size, or the picture's headless (default 1280x720)\n"
         "  --input FILE        play a script of timed input events (JSON)\n"
         "  --report FILE       write the game's state as JSON when the run ends\n"
+        "  --utc TIME          the UTC clock starts at TIME (\"yyyy-MM-dd HH:mm:ssZ\") and runs "
+        "with the frames\n"
         "  --demo              show the engine's toolkit demo scene instead of the game\n"
         "  --help              this text\n"
         "A window needs a display; without one, use --headless.\n"
@@ -152,6 +156,17 @@ Options::Outcome Options::parse(int argc, char** argv, Options& o, std::string& 
             const char* v = value("--report");
             if (!v) return Outcome::Error;
             o.reportFile = v;
+        } else if (a == "--utc") {
+            const char* v = value("--utc");
+            if (!v) return Outcome::Error;
+            o.utc = eng::SortableTime::parse(v);
+            if (!o.utc) {
+                error =
+                    "--utc wants a UTC time as \"yyyy-MM-dd HH:mm:ssZ\" (\"2024-05-01 "
+                    "12:00:00Z\"), not '" +
+                    std::string(v) + "'";
+                return Outcome::Error;
+            }
         } else {
             error = "unknown option '" + a + "' (see --help)";
             return Outcome::Error;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/clock/UtcClock.hpp"
 
 namespace app {
 
@@ -24,6 +27,8 @@ struct Options {
     int width = 1280, height = 720;  // --size WxH: the window, or the headless picture
     std::string inputScript;
     std::string reportFile;
+    // --utc TIME: the run's UTC clock starts there and advances with the frames.
+    std::optional<eng::UtcTime> utc;
 
     enum class Outcome { Run, Exit, Error };
     // Fills `out`; Exit after --help (printed), Error with `error` set.

@@ -1,8 +1,10 @@
 // Command line, engine start and the main loop.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "app/DemoScene.hpp"
@@ -11,6 +13,7 @@
 #include "core/GameData.hpp"
 #include "core/ProgressReport.hpp"
 #include "core/ResultsReport.hpp"
+#include "core/RevivalReport.hpp"
 #include "core/TutorialReport.hpp"
 #include "devtools/EndGameFile.hpp"
 #include "devtools/InputScript.hpp"
@@ -22,6 +25,7 @@
 #include "house/BookcasesReport.hpp"
 #include "hud/HudReport.hpp"
 #include "menu/MenuReport.hpp"
+#include "platform/clock/ManualUtcClock.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/FramePacer.hpp"
 #include "platform/input/Input.hpp"
@@ -30,6 +34,8 @@
 #include "platform/storage/AsyncStorage.hpp"
 #include "scenes/ContentCheck.hpp"
 #include "scenes/GameScenes.hpp"
+#include "shop/AdsReport.hpp"
+#include "shop/ShopReport.hpp"
 #include "weapons/WeaponsReport.hpp"
 #include "zombies/ZombiesReport.hpp"
 
@@ -82,6 +88,11 @@ int runGame(const app::Options& opt) {
     pc.storage = true;
     pc.dataDir = opt.dataDir;
     pc.language = opt.language;
+    std::shared_ptr<eng::ManualUtcClock> utc;
+    if (opt.utc) {
+        utc = std::make_shared<eng::ManualUtcClock>(*opt.utc);
+        pc.clock = utc;
+    }
     // Installed before the platform, so each entry lands in the frame it is due.
     if (!opt.inputScript.empty()) {
         std::string err;
@@ -108,6 +119,9 @@ int runGame(const app::Options& opt) {
     report.addSection("controls", vastyn::hudReport);
     report.addSection("bookcases", vastyn::bookcasesReport);
     report.addSection("zombies", vastyn::zombiesReport);
+    report.addSection("ads", vastyn::adsReport);
+    report.addSection("revival", vastyn::revivalReport);
+    report.addSection("shop", vastyn::shopReport);
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 
@@ -139,6 +153,7 @@ int runGame(const app::Options& opt) {
     using Clock = eng::FramePacer::Clock;
     eng::FramePacer pacer(60.0, platform.renderer().presentsWithVsync());
     auto last = Clock::now();
+    double utcSeconds = 0;
     for (long n = 0; opt.frames < 0 || n < opt.frames; ++n) {
         if (engine.quitRequested()) break;
         double delta = 1.0 / 60.0;
@@ -148,6 +163,10 @@ int runGame(const app::Options& opt) {
             last = now;
         }
         engine.frame(delta);
+        if (utc) {
+            utcSeconds += delta;
+            utc->set(*opt.utc + std::chrono::microseconds(std::llround(utcSeconds * 1e6)));
+        }
         if (!opt.headless) {
             if (platform.input().keyDown(eng::Key::F11)) platform.renderer().toggleFullscreen();
             std::this_thread::sleep_until(pacer.next(Clock::now()));

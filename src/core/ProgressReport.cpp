@@ -21,6 +21,7 @@ nlohmann::json progressReport(eng::Engine&) {
             {"kills", GameData::countKill},
             {"headshots", GameData::countHeadshot},
             {"nextLevel", GameData::nextLevel},
+            {"medKits", GameData::countStandartMedKit},
             {"levels", levels}};
 }
 

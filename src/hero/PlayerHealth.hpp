@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IPlayerDeath.hpp"
 #include "hero/IPlayerHealth.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/core/Core.hpp"
@@ -12,7 +13,9 @@ class SoundsController;
 // The hero's hit points. A hit that empties them kills him once and freezes
 // the game (time scale 0); the revival panel listens to eventDeathVastyn and
 // takes over from there.
-class PlayerHealth : public eng::Behaviour<PlayerHealth>, public IPlayerHealth {
+class PlayerHealth : public eng::Behaviour<PlayerHealth>,
+                     public IPlayerHealth,
+                     public IPlayerDeath {
 public:
     static constexpr const char* kHealthBarrPath =
         "Canvases/CanvasInfoPanel/Field/Barrs/HealthBarr";
@@ -22,6 +25,7 @@ public:
     eng::AudioClipPtr clipTakingDamage;
 
     eng::Event<> eventDeathVastyn;
+    eng::Event<>& deathEvent() override { return eventDeathVastyn; }
 
     void onCreate() override;
     void onEnable() override;

@@ -58,6 +58,7 @@ void readTuning(Loaded& l, const fs::path& file, const std::string& name) {
             l.report.errors.push_back(std::move(e));
     SceneContent::readHeroLevel(l.options.contentDir, l.scenes.heroLevel, l.report.errors);
     SceneContent::readResultsTuning(l.options.contentDir, l.scenes.results, l.report.errors);
+    SceneContent::readShopTuning(l.options.contentDir, l.scenes.shop, l.report.errors);
     PoolsTuning::load(file, name, l.report.errors);
 }
 

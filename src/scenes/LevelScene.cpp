@@ -1,5 +1,6 @@
 #include "scenes/LevelScene.hpp"
 
+#include "core/ButtonReborn.hpp"
 #include "core/CameraController.hpp"
 #include "core/GameInterfaceSounds.hpp"
 #include "core/GameManager.hpp"
@@ -7,6 +8,7 @@
 #include "core/LoadLevelsData.hpp"
 #include "core/LoadScreenController.hpp"
 #include "core/MoveCameraUnscaledTime.hpp"
+#include "core/RebornController.hpp"
 #include "core/TutorialScreenShots.hpp"
 #include "hero/HeroActionsBuilder.hpp"
 #include "hero/HeroAnimationBuilder.hpp"
@@ -21,6 +23,8 @@
 #include "platform/ui/RectTransform.hpp"
 #include "scenes/BackKeyToPause.hpp"
 #include "scenes/HeroStartPlatform.hpp"
+#include "scenes/RevivalPaths.hpp"
+#include "scenes/SceneAds.hpp"
 #include "scenes/SceneSet.hpp"
 #include "scenes/UiLayout.hpp"
 #include "weapons/ListElementsForHitting.hpp"
@@ -61,6 +65,36 @@ void clickSound(eng::Engine& e, const char* path, GameInterfaceSounds& sounds) {
         b->onClick.subscribe(gis, [gis] {
             if (SoundsController* s = gis->soundsController()) s->PlayOneShot(gis->clipClick, 1);
         });
+}
+
+// The revival panel: its controller, its advertisement offer and its keys.
+// Under a modal focus scope, so keys and controllers reach its buttons only,
+// and the back key neither pauses nor gives up.
+void buildRevival(eng::Engine& e, GameManager& manager, GameInterfaceSounds& sounds) {
+    namespace r = revival;
+    eng::GameObject* panel = e.find(r::kPanel);
+    if (!panel) return;
+    auto& reborn = panel->addComponent<RebornController>();
+    reborn.gameManager = &manager;
+    reborn.imageTimerBarr = e.componentAt<eng::Image>(r::kTimerBar);
+    reborn.textTimer = e.componentAt<eng::Text>(r::kTimerText);
+    reborn.buttonAdvertising = e.componentAt<eng::Button>(r::kRevive);
+    reborn.goButtonAdvertising = reborn.trButtonAdvertising = e.find(r::kRevive);
+    reborn.goButtonSkip = reborn.trButtonSkip = e.find(r::kSkip);
+    reborn.goTimer = reborn.trTimer = e.find(r::kTimer);
+    reborn.trHeaderText = e.find(r::kHeader);
+    auto& offer = panel->addComponent<ButtonReborn>();
+    offer.rebornController = &reborn;
+    offer.button = reborn.buttonAdvertising;
+    ButtonReborn* o = &offer;
+    RebornController* c = &reborn;
+    if (eng::Button* b = reborn.buttonAdvertising.get())
+        b->onClick.subscribe(o, [o] { o->ShowAd(); });
+    if (auto* b = e.componentAt<eng::Button>(r::kSkip)) b->onClick.subscribe(c, [c] { c->Skip(); });
+    clickSound(e, r::kRevive, sounds);
+    auto& scope = panel->addComponent<eng::FocusScope>();
+    scope.modal = true;
+    scope.firstSelected = reborn.goButtonAdvertising;
 }
 
 }  // namespace
@@ -112,6 +146,8 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     ZombieBuilder::addToLevel(engine, camera, set.zombies, set.pools, set.houseTuning,
                               ZombieArt::fromServices(engine));
 
+    // Before the revival offer, which registers its button with it when created.
+    addAdsManager(engine, set.content.shop);
     eng::GameObject& canvases = engine.createObject("Canvases");
     for (const UiElement& canvas : c.canvases) UiLayout::build(engine, canvas, &canvases, assets);
     if (eng::GameObject* loading = engine.find("Canvases/CanvasScreenLoading"))
@@ -132,6 +168,7 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     for (const char* b : {"Canvases/CanvasPanel/Pause", "Canvases/CanvasPause/Play",
                           "Canvases/CanvasPause/Restart", "Canvases/CanvasPause/MainMenu"})
         clickSound(engine, b, sounds);
+    buildRevival(engine, *game.getComponent<GameManager>(), sounds);
 }
 
 }  // namespace vastyn

@@ -1,6 +1,7 @@
 #include "scenes/MenuScene.hpp"
 
 #include <string>
+#include <type_traits>
 
 #include "core/Bank.hpp"
 #include "core/GameLaunch.hpp"
@@ -20,8 +21,15 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FocusScope.hpp"
 #include "platform/ui/Slider.hpp"
+#include "scenes/SceneAds.hpp"
 #include "scenes/SceneSet.hpp"
+#include "scenes/ShopPaths.hpp"
 #include "scenes/UiLayout.hpp"
+#include "shop/CounterAds.hpp"
+#include "shop/PlusOrMinus.hpp"
+#include "shop/ShopAdsCoins.hpp"
+#include "shop/ShopAdsDetails.hpp"
+#include "shop/ShopMedKit.hpp"
 
 namespace vastyn {
 namespace {
@@ -136,6 +144,55 @@ void buildInfoPanel(eng::Engine& e) {
     info.imageLevel = at<eng::Image>(e, p + "HeroLevel/Bar/Fill");
 }
 
+// One offer of the shop page: its reward, its button and its view limit. A
+// press both counts a view and asks for the advertisement.
+template <class Offer>
+void buildOffer(eng::Engine& e, const std::string& path, const SceneContent::Shop::Offer& tuning,
+                InfoPanel* info) {
+    eng::GameObject* o = e.find(path);
+    if (!o) return;
+    auto& offer = o->addComponent<Offer>();
+    if constexpr (std::is_same_v<Offer, ShopAdsCoins>)
+        offer.rewardCoins = tuning.reward;
+    else
+        offer.rewardDetails = tuning.reward;
+    offer.button = at<eng::Button>(e, path + "/Offer");
+    offer.infoPanel = info;
+    if (auto* reward = at<eng::Text>(e, path + "/Offer/Reward"))
+        reward->setText("+" + std::to_string(tuning.reward));
+    auto& counter = o->addComponent<CounterAds>();
+    counter.key = tuning.counter;
+    counter.maxCountViewAds = tuning.views;
+    counter.timeToUpdate = tuning.period;
+    counter.textCounter = at<eng::Text>(e, path + "/Counter");
+    counter.buttonView = offer.button;
+    counter.goFieldActive = e.find(path + "/FieldActive");
+    counter.goFieldNotActive = e.find(path + "/FieldNotActive");
+    if (eng::Button* b = offer.button.get()) {
+        Offer* of = &offer;
+        CounterAds* c = &counter;
+        b->onClick.subscribe(c, [c] { c->ViewComplet(); });
+        b->onClick.subscribe(of, [of] { of->ShowAd(); });
+    }
+}
+
+void buildShop(eng::Engine& e, const SceneContent::Shop& tuning) {
+    eng::GameObject* page = e.find(shop::kPage);
+    if (!page) return;
+    auto& medKits = page->addComponent<ShopMedKit>();
+    medKits.price = tuning.medKitPrice;
+    medKits.textCounter = at<eng::Text>(e, shop::kCount);
+    medKits.textPrice = at<eng::Text>(e, shop::kTotal);
+    medKits.buttonBuy = at<eng::Button>(e, shop::kBuy);
+    medKits.buttonPlus = at<eng::Button>(e, shop::kPlus);
+    medKits.buttonMinus = at<eng::Button>(e, shop::kMinus);
+    for (const char* b : {shop::kPlus, shop::kMinus})
+        if (eng::GameObject* o = e.find(b)) o->addComponent<PlusOrMinus>();
+    auto* info = e.componentAt<InfoPanel>("Main_Canvas/InfoPanel");
+    buildOffer<ShopAdsCoins>(e, shop::kCoinOffer, tuning.coinOffer, info);
+    buildOffer<ShopAdsDetails>(e, shop::kDetailOffer, tuning.detailOffer, info);
+}
+
 }  // namespace
 
 void MenuScene::build(eng::Engine& engine, SceneSet& set) {
@@ -162,6 +219,7 @@ void MenuScene::build(eng::Engine& engine, SceneSet& set) {
     camera.addComponent<eng::Camera>().setBackgroundColor(c.menu.background);
     camera.addComponent<Bank>();
     camera.addComponent<PlayLevel>().levelsManager = &manager;
+    addAdsManager(engine, c.shop);
 
     eng::GameObject& canvas = UiLayout::build(engine, c.menu.canvas, nullptr, assets);
     canvas.addComponent<LoadScreenController>().prefLoadScreen = set.prefLoadScreen;
@@ -169,6 +227,7 @@ void MenuScene::build(eng::Engine& engine, SceneSet& set) {
     buildLevels(engine, set, manager);
     MainNavigation* nav = buildNavigation(engine, set);
     buildInfoPanel(engine);
+    buildShop(engine, c.shop);
 
     // Keys and controllers: the focus starts on Play; Escape leaves the
     // settings panel first, then returns to the main page, then quits.

@@ -11,6 +11,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/ui/FocusScope.hpp"
 #include "scenes/ResultsPaths.hpp"
+#include "scenes/SceneAds.hpp"
 #include "scenes/SceneSet.hpp"
 #include "scenes/UiLayout.hpp"
 
@@ -85,6 +86,8 @@ void ResultsScene::build(eng::Engine& engine, SceneSet& set) {
         drift.firstBackgroundElements.push_back(backdrop);
     }
 
+    // Before the doubling offer, which registers its button with it when created.
+    addAdsManager(engine, set.content.shop);
     eng::GameObject& owner = engine.createObject(p::kController);
     auto& sounds = owner.addComponent<EndGameSounds>();
     sounds.clipVictory = assets.clip(c.clipVictory);

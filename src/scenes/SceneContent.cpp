@@ -4,6 +4,8 @@
 #include "scenes/ContentError.hpp"
 #include "scenes/ContentReader.hpp"
 #include "scenes/ResultsPaths.hpp"
+#include "scenes/RevivalPaths.hpp"
+#include "scenes/ShopPaths.hpp"
 #include "scenes/UiLayout.hpp"
 
 namespace vastyn {
@@ -104,6 +106,17 @@ void SceneContent::readMenu(const std::filesystem::path& dir, SceneContent::Menu
         UiLayout::require(r, c, std::string("Main_Canvas/InfoPanel/") + t + "/Value",
                           UiLayout::kText);
     UiLayout::require(r, c, "Main_Canvas/InfoPanel/HeroLevel/Bar/Fill", UiLayout::kAny);
+    for (const char* b : {shop::kPlus, shop::kMinus, shop::kBuy})
+        UiLayout::require(r, c, b, UiLayout::kButton);
+    for (const char* t : {shop::kCount, shop::kTotal}) UiLayout::require(r, c, t, UiLayout::kText);
+    for (const char* offer : {shop::kCoinOffer, shop::kDetailOffer}) {
+        const std::string o = offer;
+        UiLayout::require(r, c, o + "/Offer", UiLayout::kButton);
+        UiLayout::require(r, c, o + "/Offer/Reward", UiLayout::kText);
+        UiLayout::require(r, c, o + "/Counter", UiLayout::kText);
+        UiLayout::require(r, c, o + "/FieldActive", UiLayout::kAny);
+        UiLayout::require(r, c, o + "/FieldNotActive", UiLayout::kAny);
+    }
 }
 
 namespace {
@@ -160,6 +173,62 @@ void SceneContent::readHeroLevel(const std::filesystem::path& dir, HeroLevel& he
     // A scale of 0 would make every level free, and the level-up never end.
     heroLevel.experiencePerLevel =
         r.integer(v, "experiencePerLevel", "vastynLevel", heroLevel.experiencePerLevel, 1);
+}
+
+void SceneContent::readShopTuning(const std::filesystem::path& dir, Shop& shop,
+                                  std::vector<std::string>& errors) {
+    ContentReader r("tuning.json", errors);
+    auto doc = r.read(dir / "tuning.json");
+    if (!doc) return;
+    if (!doc->contains("ads")) {
+        r.error("", "\"ads\" is missing");
+    } else if (const Json& a = (*doc)["ads"]; r.isObject(a, "ads")) {
+        r.onlyKeys(a,
+                   {"gameId", "rewardedPlacement", "interstitialPlacement", "loadInterstitialAds",
+                    "loadRewardedAds"},
+                   "ads");
+        shop.gameId = r.string(a, "gameId", "ads", true);
+        shop.rewardedPlacement = r.string(a, "rewardedPlacement", "ads", true);
+        shop.interstitialPlacement = r.string(a, "interstitialPlacement", "ads", true);
+        shop.loadInterstitialAds =
+            r.boolean(a, "loadInterstitialAds", "ads", shop.loadInterstitialAds);
+        shop.loadRewardedAds = r.boolean(a, "loadRewardedAds", "ads", shop.loadRewardedAds);
+        if (!shop.rewardedPlacement.empty() && shop.rewardedPlacement == shop.interstitialPlacement)
+            r.error("ads", "the rewarded and the interstitial placement must differ (both \"" +
+                               shop.rewardedPlacement + "\")");
+    }
+    if (!doc->contains("shop")) {
+        r.error("", "\"shop\" is missing");
+        return;
+    }
+    const Json& s = (*doc)["shop"];
+    if (!r.isObject(s, "shop")) return;
+    r.onlyKeys(s, {"medKitPrice", "coinOffer", "detailOffer"}, "shop");
+    // 99 kits at the price must still be a count of coins.
+    constexpr int kMaxPrice = 1000000;
+    shop.medKitPrice = r.integer(s, "medKitPrice", "shop", shop.medKitPrice, 1);
+    if (shop.medKitPrice > kMaxPrice) {
+        r.error("shop.medKitPrice", "must be at most " + std::to_string(kMaxPrice) + " coins");
+        shop.medKitPrice = kMaxPrice;
+    }
+    for (auto [key, offer] :
+         {std::pair{"coinOffer", &shop.coinOffer}, std::pair{"detailOffer", &shop.detailOffer}}) {
+        const std::string w = ContentReader::join("shop", key);
+        if (!s.contains(key)) {
+            r.error("shop", std::string("\"") + key + "\" is missing");
+            continue;
+        }
+        const Json& o = s[key];
+        if (!r.isObject(o, w)) continue;
+        r.onlyKeys(o, {"reward", "counter", "views", "period"}, w);
+        offer->reward = r.integer(o, "reward", w, offer->reward, 0);
+        offer->counter = r.string(o, "counter", w, true);
+        offer->views = r.integer(o, "views", w, offer->views, 1);
+        offer->period = r.integer(o, "period", w, offer->period, 1);
+    }
+    if (!shop.coinOffer.counter.empty() && shop.coinOffer.counter == shop.detailOffer.counter)
+        r.error("shop", "the two offers need counters of their own (both \"" +
+                            shop.coinOffer.counter + "\")");
 }
 
 void SceneContent::readResults(const std::filesystem::path& dir, SceneContent::Results& results,
@@ -288,6 +357,15 @@ void SceneContent::readLevel(const std::filesystem::path& dir, SceneContent::Lev
     UiLayout::require(r, root, "Canvases/CanvasPause/Volume/MusicToggle", UiLayout::kToggle);
     UiLayout::require(r, root, "Canvases/CanvasPause/Volume/GeneralToggle", UiLayout::kToggle);
     UiLayout::require(r, root, "Canvases/CanvasScreenLoading", UiLayout::kCanvas);
+    UiLayout::require(r, root, revival::kCanvas, UiLayout::kCanvas);
+    for (const char* o : {revival::kPanel, revival::kHeader, revival::kTimer})
+        UiLayout::require(r, root, o, UiLayout::kAny);
+    UiLayout::require(r, root, revival::kTimerText, UiLayout::kText);
+    for (const char* b : {revival::kRevive, revival::kSkip})
+        UiLayout::require(r, root, b, UiLayout::kButton);
+    const UiElement* bar = root.find(std::string(revival::kTimerBar).substr(root.name.size() + 1));
+    if (!bar || !bar->image || bar->image->type != UiElement::Image::Type::Filled)
+        r.error("", std::string("\"") + revival::kTimerBar + "\" must be a filled image (the bar)");
 }
 
 SceneContent SceneContent::load(const std::filesystem::path& contentDir) {
@@ -299,6 +377,7 @@ SceneContent SceneContent::load(const std::filesystem::path& contentDir) {
     readResultsTuning(contentDir, content.results, errors);
     readLevel(contentDir, content.level, errors);
     readHeroLevel(contentDir, content.heroLevel, errors);
+    readShopTuning(contentDir, content.shop, errors);
     const CameraTuning framing =
         CameraTuning::load(contentDir / "tuning.json", "tuning.json", errors);
     content.level.camera.position = framing.offset;

@@ -73,12 +73,30 @@ struct SceneContent {
     struct HeroLevel {
         int experiencePerLevel = 1000;
     };
+    // content/tuning.json's "ads" (the advertising service's identifiers) and
+    // "shop" (the med kit's price and the two offers with their view limits).
+    struct Shop {
+        struct Offer {
+            int reward = 0;
+            std::string counter;  // its key in the counters file
+            int views = 3;        // per period
+            int period = 21600;   // seconds
+        };
+        std::string gameId;
+        std::string rewardedPlacement = "Android_Rewarded";
+        std::string interstitialPlacement = "Android_Interstitial";
+        bool loadInterstitialAds = true;
+        bool loadRewardedAds = true;
+        int medKitPrice = 200;
+        Offer coinOffer, detailOffer;
+    };
 
     LevelList levels;
     Menu menu;
     Results results;
     Level level;
     HeroLevel heroLevel;
+    Shop shop;
 
     // Throws ContentError listing every problem of every file.
     static SceneContent load(const std::filesystem::path& contentDir);
@@ -97,6 +115,9 @@ struct SceneContent {
     // tuning.json's "vastynLevel".
     static void readHeroLevel(const std::filesystem::path& contentDir, HeroLevel& heroLevel,
                               std::vector<std::string>& errors);
+    // tuning.json's "ads" and "shop".
+    static void readShopTuning(const std::filesystem::path& contentDir, Shop& shop,
+                               std::vector<std::string>& errors);
 
     // What the canvases show from elsewhere: each text key and each sprite with
     // the file and element that asks for it ("scenes/level.json at CanvasPause/Play").

@@ -138,6 +138,27 @@ TEST(CheckContent, CatchesEachBrokenFileTheGameLoads) {
              write(c / "tuning.json", j.dump(2));
          },
          "tuning.json: pools.heads must be a whole number from 0 to 1000"},
+        {"the shop's offers",
+         [](auto& c, auto&) {
+             nlohmann::json j;
+             std::ifstream(c / "tuning.json") >> j;
+             j["shop"]["detailOffer"]["counter"] = "AdsCoins";
+             j["shop"]["medKitPrice"] = 0;
+             write(c / "tuning.json", j.dump(2));
+         },
+         "tuning.json: shop: the two offers need counters of their own (both \"AdsCoins\")"},
+        {"the revival panel",
+         [](auto& c, auto&) {
+             std::ifstream in(c / "scenes/level.json");
+             std::string text((std::istreambuf_iterator<char>(in)), {});
+             const std::string fill =
+                 "\"shop/shop_bar_fill\", \"color\": \"#ffffff\", \"type\": \"filled\"";
+             text.replace(text.find(fill), fill.size(),
+                          "\"shop/shop_bar_fill\", \"color\": \"#ffffff\", \"type\": \"simple\"");
+             write(c / "scenes/level.json", text);
+         },
+         "scenes/level.json: \"Canvases/CanvasReborn/Panel/Timer/Bar/Fill\" must be a filled "
+         "image"},
         {"an art index", [](auto&, auto& a) { write(a / "art/hud.json", "{\"image\": 3}"); },
          "art/hud.json: \"image\" wants a file name"},
         {"a sound the results play",

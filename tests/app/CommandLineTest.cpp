@@ -67,6 +67,9 @@ TEST(CommandLine, EachMistakeInTheOptionsIsOneLineSayingWhatIsWrong) {
              ": \"kils\" is not a field of the results (numberLevel, victory, headshots, kills, "
              "time, coefRewardCoinsOfHeadshots, rewardCoinsOfHeadshots, goalHeadshots, goalTime, "
              "experiance, experiancePerKilling, rewardCoins, rewardDetails)\n"},
+        {"--utc \"2024-05-01 12:00\"",
+         "vastyn: --utc wants a UTC time as \"yyyy-MM-dd HH:mm:ssZ\" (\"2024-05-01 12:00:00Z\"), "
+         "not '2024-05-01 12:00'\n"},
         {headless + "--scene 1 --end-game " + quoted(dir / "less.json"),
          "vastyn: " + (dir / "less.json").string() +
              ": \"kills\" must be from 0 to 2147483647, not -3\n"},
@@ -80,6 +83,32 @@ TEST(CommandLine, EachMistakeInTheOptionsIsOneLineSayingWhatIsWrong) {
         vastyn("--headless --scene 0 --level 2 --frames 1 --data-dir " + quoted(dir / "data")).out,
         Not(HasSubstr("cannot be combined")))
         << "the menu is where --level starts anyway";
+}
+
+// --utc sets the clock the offers' limits count by, and it runs on with the
+// frames: a view two seconds in starts its period two seconds after TIME, and
+// a run seven hours later finds the offer full again.
+TEST(CommandLine, UtcStartsTheClockOfTheOffersLimits) {
+    TempDir dir;
+    std::ofstream(dir / "view.json")
+        << R"([{"t": 1.5, "pointer": 0, "phase": "down", "x": 1200, "y": 80},
+               {"t": 1.55, "pointer": 0, "phase": "up", "x": 1200, "y": 80},
+               {"t": 2.0, "pointer": 0, "phase": "down", "x": 960, "y": 535},
+               {"t": 2.05, "pointer": 0, "phase": "up", "x": 960, "y": 535}])";
+    auto run = [&](const char* utc, long frames) {
+        Outcome o = vastyn("--headless --frames " + std::to_string(frames) + " --utc \"" + utc +
+                           "\" --input " + quoted(dir / "view.json") + " --data-dir " +
+                           quoted(dir / "data") + " --report " + quoted(dir / "r.json"));
+        EXPECT_EQ(o.code, 0) << o.out;
+        std::ifstream in(dir / "r.json");
+        return nlohmann::json::parse(in).at("ads").at("counters").at("AdsCoins");
+    };
+    const auto first = run("2024-05-01 12:00:00Z", 130);
+    EXPECT_EQ(first["views"], 2);
+    EXPECT_EQ(first["periodStart"], "2024-05-01 12:00:02Z");
+    const auto later = run("2024-05-01 19:00:00Z", 100);
+    EXPECT_EQ(later["views"], 3);
+    EXPECT_EQ(later["waiting"], false);
 }
 
 // The results screen opened straight on a given run, as a designer looks at one.
@@ -106,7 +135,15 @@ TEST(CommandLine, EndGameOpensTheResultsOfAGivenRunAndReportsThem) {
     EXPECT_EQ(results["experienceShown"], 900);
     EXPECT_EQ(results["heroLevelShown"], 2);
     EXPECT_EQ(results["barFill"], 0.25);
-    EXPECT_EQ(results["buttons"]["x2"], (nlohmann::json{{"shown", true}, {"interactable", false}}));
+    EXPECT_EQ(results["buttons"]["x2"], (nlohmann::json{{"shown", true}, {"interactable", true}}))
+        << "the simulated advertisement has loaded";
+    const auto& ads = report.at("ads");
+    EXPECT_EQ(ads["initialized"], true);
+    EXPECT_EQ(ads["ready"], true);
+    EXPECT_EQ(ads["showing"], false);
+    EXPECT_EQ(
+        ads["offers"],
+        (nlohmann::json::parse(R"([{"name": "X2", "interactable": true, "pending": false}])")));
     EXPECT_EQ(results["buttons"]["mainMenu"]["shown"], true);
     EXPECT_EQ(results["buttons"]["repeat"]["shown"], false);
     EXPECT_EQ(results["x2Done"], false);

@@ -7,50 +7,16 @@
 
 #include "core/EndGameController.hpp"
 #include "core/GameData.hpp"
-#include "core/IAdsManager.hpp"
 #include "core/VastynLevel.hpp"
 #include "core/X2.hpp"
 #include "platform/services/Localization.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
+#include "scenes/AdsFixture.hpp"
 #include "scenes/GameFixture.hpp"
+#include "shop/AdsManager.hpp"
 
 namespace vtest {
-
-// An ad manager that shows nothing: the test says when an advertisement is
-// ready and how a show ends.
-class FakeAds : public eng::Behaviour<FakeAds>, public vastyn::IAdsManager {
-public:
-    bool ready = false;
-    std::vector<eng::Ref<eng::Button>> buttons;
-    eng::AdsShowListener* listener = nullptr;
-    int shows = 0, loads = 0, removes = 0;
-    std::string placement = "Android_Rewarded";
-
-    void AddShowAdButton(eng::Button* b) override {
-        buttons.push_back(b);
-        if (b) b->setInteractable(ready);
-    }
-    void RemoveShowAdButton(eng::Button* b) override {
-        ++removes;
-        std::erase_if(buttons, [b](const eng::Ref<eng::Button>& r) { return r.get() == b; });
-        if (b) b->setInteractable(false);
-    }
-    void ShowRewardedAd(eng::AdsShowListener* l) override {
-        ++shows;
-        listener = l;
-        ready = false;
-        for (auto& b : buttons)
-            if (b) b->setInteractable(false);
-    }
-    void LoadRewardedAd() override { ++loads; }
-    const std::string& androidRewardedAdUnitId() const override { return placement; }
-
-    // The service's report of the show that was asked for.
-    void complete(eng::AdsCompletionState state, const std::string& id = "Android_Rewarded") {
-        if (listener) listener->onShowComplete(id, state);
-    }
-};
 
 // The whole game on the real content with the English texts, the menu built;
 // every level has its saved record, and the results open when asked.
@@ -85,15 +51,19 @@ protected:
         d.experiance = 100;
         d.experiancePerKilling = 300;
     }
-    // The scene's ad manager, before the results open (it lives across the load).
-    FakeAds& installAds(bool ready) {
-        eng::GameObject& o = e().createObject("AdsManager");
-        auto& ads = o.addComponent<FakeAds>();
-        ads.ready = ready;
-        e().dontDestroyOnLoad(o);
-        return ads;
+    // An advertising service, before the results open: with `ready` their ad
+    // manager has an advertisement loaded two frames in, else its load fails.
+    ScriptedAds& installAds(bool ready) {
+        if (!ads_) ads_ = std::make_unique<ScriptedAds>(e());
+        adReady_ = ready;
+        return *ads_;
     }
-    void open() { h->loadSceneNow(vastyn::kResultsScene); }
+    void open() {
+        h->loadSceneNow(vastyn::kResultsScene);
+        if (!ads_) return;
+        ads_->loadAd(h, adReady_);
+        ads_->mark();
+    }
 
     vastyn::EndGameController& results() {
         return *at("EndGame").getComponent<vastyn::EndGameController>();
@@ -121,6 +91,9 @@ protected:
 
     // Reads the progress file back as the next launch would.
     void reload() { vastyn::GameData::_LoadGame(); }
+
+    std::unique_ptr<ScriptedAds> ads_;
+    bool adReady_ = false;
 };
 
 }  // namespace vtest

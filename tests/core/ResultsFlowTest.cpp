@@ -102,9 +102,8 @@ TEST_F(ResultsFlow, KeysAndAControllerFollowTheButtonsAsTheyAppearAndBackPresses
         ASSERT_TRUE(h.runUntil([&] { return scene() == vastyn::kMenuScene; }, 80));
     }
     {
-        SCOPED_TRACE("a victory without an ad manager");
-        e().destroy(at("AdsManager"));
-        h.frame();
+        SCOPED_TRACE("a victory with no advertisement loaded");
+        installAds(false);
         example();
         open();
         runTo(Step::Buttons);

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(ResultsRun, TheWorkedExampleGrowsByHalfAgainAtEveryStepAndIsGrantedOnceAtTheEnd) {
     example();
-    FakeAds& ads = installAds(true);
+    ScriptedAds& ads = installAds(true);
     open();
     bool grantedEarly = false;
     Trace t;
@@ -82,20 +82,20 @@ TEST_F(ResultsRun, TheWorkedExampleGrowsByHalfAgainAtEveryStepAndIsGrantedOnceAt
     // The doubling: an advertisement watched to the end grants the totals again, once.
     EXPECT_TRUE(button("MainCanvas/X2").interactable());
     tap("MainCanvas/X2");
-    EXPECT_EQ(ads.shows, 1);
+    EXPECT_EQ(ads.shows(), 1);
     ads.complete(eng::AdsCompletionState::Completed);
     EXPECT_TRUE(results().x2Done());
     EXPECT_EQ(GameData::countCoins, 254);
     EXPECT_EQ(GameData::countDetails, 26);
     EXPECT_FALSE(button("MainCanvas/X2").interactable());
-    EXPECT_EQ(ads.removes, 1);
-    EXPECT_EQ(ads.loads, 1);
+    EXPECT_EQ(ads.buttons(), 0u) << "unregistered";
+    EXPECT_EQ(ads.loads(), 1);
     ads.complete(eng::AdsCompletionState::Completed);
     results().X2();
     EXPECT_EQ(GameData::countCoins, 254) << "a duplicate completion changes nothing";
     EXPECT_EQ(GameData::countDetails, 26);
-    EXPECT_EQ(ads.removes, 1);
-    EXPECT_EQ(ads.loads, 1);
+    EXPECT_EQ(ads.buttons(), 0u) << "unregistered";
+    EXPECT_EQ(ads.loads(), 1);
     h.seconds(0.9);
     EXPECT_EQ(text("MainCanvas/RewardPanel/Coins"), "254");
     EXPECT_EQ(text("MainCanvas/RewardPanel/Details"), "26");
@@ -362,7 +362,7 @@ TEST_F(ResultsRun, TheEdgeCasesOfStarsRewardsLevelsRecordsAndExperience) {
 TEST_F(ResultsRun, ADefeatsDoublingDoublesCoinsOnly) {
     example();
     end().victory = false;
-    FakeAds& ads = installAds(true);
+    ScriptedAds& ads = installAds(true);
     open();
     runOut();
     EXPECT_EQ(GameData::countCoins, 22);
@@ -376,13 +376,13 @@ TEST_F(ResultsRun, ADefeatsDoublingDoublesCoinsOnly) {
 // Mended: a completion reported twice would add the doubled totals again.
 TEST_F(ResultsRun, OnlyAShowOfTheRewardedPlacementWatchedToTheEndDoublesAndOnlyOnce) {
     example();
-    FakeAds& ads = installAds(true);
+    ScriptedAds& ads = installAds(true);
     open();
     runOut();
     tap("MainCanvas/X2");
-    ASSERT_EQ(ads.shows, 1);
+    ASSERT_EQ(ads.shows(), 1);
     EXPECT_FALSE(button("MainCanvas/X2").interactable()) << "a show disables the offer";
-    eng::AdsShowListener* offer = ads.listener;
+    eng::AdsShowListener* offer = ads.service().showListener();
     offer->onShowStarted("Android_Rewarded");
     offer->onShowClicked("Android_Rewarded");
     offer->onShowFailed("Android_Rewarded", "NOT_READY", "no fill");
@@ -391,20 +391,37 @@ TEST_F(ResultsRun, OnlyAShowOfTheRewardedPlacementWatchedToTheEndDoublesAndOnlyO
     ads.complete(eng::AdsCompletionState::Completed, "Android_Interstitial");
     EXPECT_FALSE(results().x2Done());
     EXPECT_EQ(GameData::countCoins, 127);
-    EXPECT_EQ(ads.removes, 0) << "a skipped or failed advertisement leaves the button registered";
-    EXPECT_EQ(ads.loads, 0);
-    EXPECT_EQ(ads.buttons.size(), 1u);
+    EXPECT_EQ(ads.buttons(), 1u)
+        << "a skipped or failed advertisement leaves the button registered";
+    EXPECT_EQ(ads.loads(), 0);
 
     for (int i = 0; i < 3; ++i) ads.complete(eng::AdsCompletionState::Completed);
     EXPECT_EQ(GameData::countCoins, 254);
     EXPECT_EQ(GameData::countDetails, 26);
     EXPECT_EQ(results().countCoins(), 254);
-    EXPECT_EQ(ads.removes, 1);
-    EXPECT_EQ(ads.loads, 1);
-    EXPECT_TRUE(ads.buttons.empty());
+    EXPECT_EQ(ads.buttons(), 0u) << "unregistered";
+    EXPECT_EQ(ads.loads(), 1);
 }
 
-TEST_F(ResultsRun, WithoutAnAdManagerTheDoublingButtonShowsButCannotBePressed) {
+// The doubling's listener goes with the results: an advertisement ending after
+// the player left for the menu doubles nothing.
+TEST_F(ResultsRun, AnAdvertisementEndingAfterTheResultsWereLeftDoublesNothing) {
+    example();
+    ScriptedAds& ads = installAds(true);
+    open();
+    runOut();
+    tap("MainCanvas/X2");
+    ASSERT_EQ(ads.shows(), 1);
+    tap("MainCanvas/MainMenu");
+    ASSERT_TRUE(h.runUntil([&] { return scene() == vastyn::kMenuScene; }, 200));
+    ads.finish(h, eng::AdsCompletionState::Completed);
+    h.frame();
+    EXPECT_EQ(ads.service().pendingCallbacks(), 0u);
+    EXPECT_EQ(GameData::countCoins, 127);
+    EXPECT_EQ(GameData::countDetails, 13);
+}
+
+TEST_F(ResultsRun, WithoutAnAdvertisingServiceTheDoublingButtonShowsButCannotBePressed) {
     example();
     open();
     runOut();
@@ -413,7 +430,7 @@ TEST_F(ResultsRun, WithoutAnAdManagerTheDoublingButtonShowsButCannotBePressed) {
     tap("MainCanvas/X2");
     EXPECT_FALSE(results().x2Done());
     EXPECT_EQ(GameData::countCoins, 127);
-    EXPECT_EQ(at("EndGame").getComponent<vastyn::X2>()->adsManager(), nullptr);
+    EXPECT_FALSE(at("AdsManager").getComponent<vastyn::AdsManager>()->readyRewardedAd());
 }
 
 // Mended: results opened before the menu filled the saved level list (only

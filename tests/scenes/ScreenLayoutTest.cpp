@@ -9,6 +9,11 @@
 #include "core/DataEndGame.hpp"
 #include "core/EndGameController.hpp"
 #include "core/GameData.hpp"
+#include "core/Utils.hpp"
+#include "hero/PlayerHealth.hpp"
+#include "menu/MainNavigation.hpp"
+#include "platform/clock/ManualUtcClock.hpp"
+#include "platform/render/Renderer.hpp"
 #include "platform/services/Localization.hpp"
 #include "platform/services/PlatformStack.hpp"
 #include "platform/ui/LayoutCheck.hpp"
@@ -46,6 +51,7 @@ protected:
         c.assetDir = VASTYN_ASSET_DIR;
         c.stringsDir = std::filesystem::path(VASTYN_CONTENT_DIR) / "strings";
         c.simulatedAds = false;
+        c.clock = clock;
         stack = std::make_unique<eng::PlatformStack>(h.engine(), c);
         stack->strings().setLanguage(std::get<1>(GetParam()));
         vastyn::registerGameScenes(h.engine(), {VASTYN_CONTENT_DIR});
@@ -62,8 +68,21 @@ protected:
         EXPECT_TRUE(problems.empty()) << path << ":" << all;
     }
 
+    // For a person to look at: the screen as drawn now, once per language at 16:9.
+    void keepPicture(const std::string& name) {
+        if (std::string(std::get<0>(GetParam()).name) != "16x9") return;
+        const std::filesystem::path out = std::filesystem::path(VASTYN_ASSET_DIR).parent_path() /
+                                          "pictures" /
+                                          (name + "_" + std::get<1>(GetParam()) + ".png");
+        std::filesystem::create_directories(out.parent_path());
+        stack->renderer().draw();
+        stack->renderer().saveScreenshot(out);
+    }
+
     TempDir data;
     Harness h;
+    std::shared_ptr<eng::ManualUtcClock> clock = std::make_shared<eng::ManualUtcClock>(
+        eng::UtcTime{std::chrono::sys_days{std::chrono::year{2024} / 5 / 1}});
     std::unique_ptr<eng::PlatformStack> stack;
 };
 
@@ -71,6 +90,19 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
     h->loadSceneNow(vastyn::kMenuScene);
     h.seconds(1.2);  // faded in
     expectLaidOut("Main_Canvas");
+
+    {
+        SCOPED_TRACE("the shop, its coin offer counting down the longest wait");
+        vastyn::GameData::dictionaryCurrentView.set("AdsCoins", 0);
+        vastyn::Utils::SetDateTime("AdsCoins", clock->now());
+        h->loadSceneNow(vastyn::kMenuScene);
+        h.seconds(1.2);
+        h->find("Main_Canvas/Navigation")->getComponent<vastyn::MainNavigation>()->SelectNewMenu(2);
+        h.frames(2);
+        ASSERT_TRUE(h->find("Main_Canvas/Shop/AdsCoins/FieldNotActive")->activeInHierarchy());
+        expectLaidOut("Main_Canvas");
+        keepPicture("shop");
+    }
 
     // The results once their buttons are in, with numbers as long as a long
     // game makes them: a first win with three stars, a defeat, a replay.
@@ -111,6 +143,17 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
         expectLaidOut(std::string("Canvases/") + canvas);
     h->find("Canvases/CanvasPause")->setActive(true);
     expectLaidOut("Canvases/CanvasPause");
+    h->find("Canvases/CanvasPause")->setActive(false);
+
+    // The revival offer with both its buttons in, once the level has faded in.
+    h.setFrameDelta(0.1);
+    h.seconds(1.5);
+    h->find("_Player")->getComponent<vastyn::PlayerHealth>()->TakingDamage(1000000);
+    h.seconds(5.6);
+    h.setFrameDelta(1.0 / 60);
+    ASSERT_TRUE(h->find("Canvases/CanvasReborn/Panel/Skip")->activeInHierarchy());
+    expectLaidOut("Canvases/CanvasReborn");
+    keepPicture("revival");
 }
 
 INSTANTIATE_TEST_SUITE_P(ShapesAndLanguages, EveryScreenLayout,

@@ -25,6 +25,8 @@ public:
                             AdsInitializationListener* listener) = 0;
     virtual void load(const std::string& placementId, AdsLoadListener* listener) = 0;
     virtual void show(const std::string& placementId, AdsShowListener* listener) = 0;
+    // An advertisement covers the game now (from the start of a show to its end).
+    virtual bool isShowing() const { return false; }
 
     // Delivers what was queued before this frame.
     void processInput() override;

@@ -5,12 +5,16 @@ namespace eng {
 void ScriptedAdsService::initialize(const std::string& gameId, bool,
                                     AdsInitializationListener* listener) {
     calls_.push_back("initialize " + gameId);
-    if (!autoRespond) return;
-    if (initializeSucceeds) {
+    initListener_ = listener;
+    if (autoRespond) finishInitialize(initializeSucceeds);
+}
+
+void ScriptedAdsService::finishInitialize(bool ok) {
+    if (ok) {
         initialized_ = true;
-        post(listener, [](AdsInitializationListener& l) { l.onInitializationComplete(); });
+        post(initListener_, [](AdsInitializationListener& l) { l.onInitializationComplete(); });
     } else {
-        post(listener, [](AdsInitializationListener& l) {
+        post(initListener_, [](AdsInitializationListener& l) {
             l.onInitializationFailed("INTERNAL_ERROR", "scripted");
         });
     }
@@ -48,6 +52,7 @@ void ScriptedAdsService::show(const std::string& placementId, AdsShowListener* l
 }
 
 void ScriptedAdsService::startShow() {
+    showing_ = true;
     loaded_.erase(showPlacement_);
     std::string p = showPlacement_;
     post(showListener_, [p](AdsShowListener& l) { l.onShowStarted(p); });
@@ -59,11 +64,13 @@ void ScriptedAdsService::clickShow() {
 }
 
 void ScriptedAdsService::finishShow(AdsCompletionState state) {
+    showing_ = false;
     std::string p = showPlacement_;
     post(showListener_, [p, state](AdsShowListener& l) { l.onShowComplete(p, state); });
 }
 
 void ScriptedAdsService::failShow(const std::string& error) {
+    showing_ = false;
     std::string p = showPlacement_;
     post(showListener_, [p, error](AdsShowListener& l) { l.onShowFailed(p, error, "scripted"); });
 }

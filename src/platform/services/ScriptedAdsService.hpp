@@ -25,12 +25,17 @@ public:
                     AdsInitializationListener* listener) override;
     void load(const std::string& placementId, AdsLoadListener* listener) override;
     void show(const std::string& placementId, AdsShowListener* listener) override;
+    // From a show's start to its finish or failure.
+    bool isShowing() const override { return showing_; }
 
     // "initialize <id>", "load <placement>", "show <placement>" in call order.
     const std::vector<std::string>& calls() const { return calls_; }
     bool isLoaded(const std::string& placementId) const { return loaded_.count(placementId) > 0; }
+    // The listener of the latest show, while it is there.
+    AdsShowListener* showListener() const { return showListener_.get(); }
 
     // Answers to the latest request of each kind.
+    void finishInitialize(bool ok = true);
     void finishLoad(const std::string& placementId, bool ok = true);
     void startShow();
     void clickShow();
@@ -39,7 +44,9 @@ public:
 
 private:
     bool initialized_ = false;
+    bool showing_ = false;
     std::vector<std::string> calls_;
+    Ref<AdsInitializationListener> initListener_;
     std::map<std::string, Ref<AdsLoadListener>> loadListeners_;
     std::map<std::string, bool> loaded_;
     Ref<AdsShowListener> showListener_;

@@ -4,6 +4,7 @@
 
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/FocusScope.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/PointerClickHandler.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -142,6 +143,14 @@ void SimulatedAdsService::openPanel(const std::string& placementId) {
     });
     label(element(close, "Label", {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Close", 48,
           Color::hex(0x101522), TextAlign::MiddleCenter);
+    // Over every scope of the game and holding the focus, so the back key
+    // closes the advertisement and does not also quit the menu or pause a level.
+    auto& scope = root.addComponent<FocusScope>();
+    scope.modal = true;
+    scope.firstSelected = &close;
+    scope.onBack.subscribe([this, alive] {
+        if (!alive.expired()) closePressed();
+    });
     panel_ = &root;
 }
 

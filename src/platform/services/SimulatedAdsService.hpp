@@ -16,7 +16,9 @@ class Text;
 // starting and loading take a moment of real time; showing covers the screen
 // with a clearly marked "advertisement" panel for a few seconds of real time.
 // Its close button ends the show early (skipped); waiting it out completes it;
-// a press on the panel counts as a click.
+// a press on the panel counts as a click. Keys and controllers reach only the
+// close button while it shows, and the back key (Escape, controller B)
+// presses it.
 class SimulatedAdsService : public AdsService {
 public:
     static constexpr double kInitializeSeconds = 0.5;
@@ -35,6 +37,7 @@ public:
     void processInput() override;
 
     bool showing() const { return showing_; }
+    bool isShowing() const override { return showing_; }
     // The panel's close button and its body (what the panel's controls call).
     void closePressed();
     void panelPressed();
