@@ -37,6 +37,7 @@
 #include "shop/AdsReport.hpp"
 #include "shop/ShopReport.hpp"
 #include "weapons/WeaponsReport.hpp"
+#include "workshop/WorkshopReport.hpp"
 #include "zombies/ZombiesReport.hpp"
 
 namespace {
@@ -119,6 +120,8 @@ int runGame(const app::Options& opt) {
     report.addSection("controls", vastyn::hudReport);
     report.addSection("bookcases", vastyn::bookcasesReport);
     report.addSection("zombies", vastyn::zombiesReport);
+    report.addSection("workshop", vastyn::workshopReport);
+    report.addSection("handOver", vastyn::handOverReport);
     report.addSection("ads", vastyn::adsReport);
     report.addSection("revival", vastyn::revivalReport);
     report.addSection("shop", vastyn::shopReport);

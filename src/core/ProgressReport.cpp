@@ -13,6 +13,20 @@ nlohmann::json progressReport(eng::Engine&) {
                                             {"headshots", l->headshots},
                                             {"time", l->time}}
                            : nlohmann::json(nullptr));
+    nlohmann::json weapons = nlohmann::json::array();
+    GameData::dictionaryWeapons.forEach(
+        [&](int id, const std::shared_ptr<GameData::WeaponsInfo>& w) {
+            if (!w) return;
+            nlohmann::json modules = nlohmann::json::array();
+            if (w->modules)
+                for (bool m : *w->modules) modules.push_back(m);
+            weapons.push_back({{"id", id},
+                               {"owned", w->buy},
+                               {"selected", w->selected},
+                               {"locked", w->locked},
+                               {"modules", modules},
+                               {"elite", w->eliteStatus}});
+        });
     return {{"heroLevel", GameData::levelVastyn},
             {"experience", GameData::experience},
             {"need", VastynLevel::NeedExperiencePerNextLevel()},
@@ -22,7 +36,8 @@ nlohmann::json progressReport(eng::Engine&) {
             {"headshots", GameData::countHeadshot},
             {"nextLevel", GameData::nextLevel},
             {"medKits", GameData::countStandartMedKit},
-            {"levels", levels}};
+            {"levels", levels},
+            {"weapons", weapons}};
 }
 
 }  // namespace vastyn

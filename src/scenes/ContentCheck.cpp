@@ -12,7 +12,9 @@
 #include "platform/render/Atlas.hpp"
 #include "platform/services/Localization.hpp"
 #include "scenes/SceneContent.hpp"
+#include "scenes/WorkshopContent.hpp"
 #include "weapons/ShootingTuning.hpp"
+#include "weapons/WeaponsContent.hpp"
 #include "weapons/WeaponsContentCheck.hpp"
 #include "zombies/PoolsTuning.hpp"
 #include "zombies/ZombiesContent.hpp"
@@ -30,6 +32,7 @@ struct Loaded {
     HouseTuning houseTuning;
     SceneContent scenes;
     ZombiesContent zombies;
+    WorkshopContent workshop;
     std::map<std::string, eng::Localization::Table> strings;  // by language code
     std::map<std::string, eng::AtlasPtr> atlases;             // by atlas name; null: unreadable
 };
@@ -92,10 +95,13 @@ void readHouse(Loaded& l, const fs::path& file, const std::string& name) {
 
 // The weapons are checked against the built art and sounds, and with the hero's
 // frames that drive them; a fault of hero.json its own row found is not repeated.
-void readWeapons(Loaded& l, const fs::path&, const std::string&) {
+void readWeapons(Loaded& l, const fs::path& file, const std::string& name) {
     for (std::string& e : checkWeaponContent(l.options.contentDir, l.options.assetDir))
         if (std::find(l.report.errors.begin(), l.report.errors.end(), e) == l.report.errors.end())
             l.report.errors.push_back(std::move(e));
+    std::vector<std::string> said;  // just reported above
+    const WeaponsContent weapons = WeaponsContent::load(file, name, said);
+    l.workshop = WorkshopContent::load(file, name, weapons, l.report.errors);
 }
 
 void readAtlas(Loaded& l, const fs::path& file, const std::string&) {
@@ -164,6 +170,7 @@ void readAll(Loaded& l, const ContentFile& row) {
 // Each key in English, which every language falls back to; elsewhere a gap is a warning.
 void checkTexts(Loaded& l) {
     std::vector<SceneContent::Use> keys = l.scenes.textKeys();
+    for (auto& [key, by] : l.workshop.textKeys()) keys.push_back({key, by});
     for (const std::string& k : l.options.codeTextKeys) keys.push_back({k, "the game's code"});
     const std::string fallback = eng::Localization::kFallback;
     const auto en = l.strings.find(fallback);
@@ -215,6 +222,22 @@ void checkSounds(Loaded& l) {
     }
 }
 
+// Each weapon's big picture in the workshop: at rest and the two frames of a shot.
+void checkWorkshopArt(Loaded& l) {
+    for (const WorkshopContent::Weapon& w : l.workshop.weapons) {
+        const std::string picture = "sprite \"" + w.picture +
+                                    "\", asked for by weapons.json, weapon " +
+                                    std::to_string(w.id) + ".workshop.picture";
+        const size_t slash = w.picture.find('/');
+        auto it = l.atlases.find(w.picture.substr(0, slash));
+        if (it == l.atlases.end())
+            l.report.warnings.push_back(picture + ": no atlas \"" + w.picture.substr(0, slash) +
+                                        "\"");
+        else if (it->second && it->second->frames(w.picture.substr(slash + 1)).size() < 3)
+            l.report.warnings.push_back(picture + ": needs 3 frames (at rest, two of a shot)");
+    }
+}
+
 // What the zombies and the bookcases ask of the built art.
 void checkArt(Loaded& l) {
     auto atlas = [&l](std::string_view name) -> const eng::Atlas* {
@@ -235,12 +258,13 @@ void checkArt(Loaded& l) {
 
 ContentCheck::Report ContentCheck::run(const Options& options) {
     Report report;
-    Loaded loaded{options, report, {}, {}, {}, {}, {}};
+    Loaded loaded{options, report, {}, {}, {}, {}, {}, {}};
     for (const ContentFile& row : kFiles) readAll(loaded, row);
     checkTexts(loaded);
     checkSprites(loaded);
     checkSounds(loaded);
     checkArt(loaded);
+    checkWorkshopArt(loaded);
     return report;
 }
 

@@ -31,6 +31,8 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     set->heroTuning = HeroTuning::load(options.contentDir / "hero.json", "hero.json", errors);
     set->weapons =
         WeaponsContent::load(options.contentDir / "weapons.json", "weapons.json", errors);
+    set->workshop = WorkshopContent::load(options.contentDir / "weapons.json", "weapons.json",
+                                          set->weapons, errors);
     set->zombies =
         ZombiesContent::load(options.contentDir / "zombies.json", "zombies.json", errors);
     set->pools = PoolsTuning::load(options.contentDir / "tuning.json", "tuning.json", errors);

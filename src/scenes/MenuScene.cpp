@@ -25,6 +25,7 @@
 #include "scenes/SceneSet.hpp"
 #include "scenes/ShopPaths.hpp"
 #include "scenes/UiLayout.hpp"
+#include "scenes/WorkshopBuilder.hpp"
 #include "shop/CounterAds.hpp"
 #include "shop/PlusOrMinus.hpp"
 #include "shop/ShopAdsCoins.hpp"
@@ -227,6 +228,7 @@ void MenuScene::build(eng::Engine& engine, SceneSet& set) {
     buildLevels(engine, set, manager);
     MainNavigation* nav = buildNavigation(engine, set);
     buildInfoPanel(engine);
+    WorkshopBuilder::build(engine, set, nav);
     buildShop(engine, c.shop);
 
     // Keys and controllers: the focus starts on Play; Escape leaves the

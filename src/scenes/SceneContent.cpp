@@ -40,8 +40,9 @@ void SceneContent::readMenu(const std::filesystem::path& dir, SceneContent::Menu
     ContentReader r("scenes/menu.json", errors);
     auto doc = r.read(dir / "scenes" / "menu.json");
     if (!doc) return;
-    r.onlyKeys(*doc, {"music", "sounds", "background", "navigation", "levelPictures", "canvas"},
-               "");
+    r.onlyKeys(
+        *doc,
+        {"music", "sounds", "background", "navigation", "levelPictures", "canvas", "workshop"}, "");
     menu.music = r.string(*doc, "music", "", true);
     menu.background = r.color(*doc, "background", "", menu.background);
     menu.levelPictureAtlas = r.string(*doc, "levelPictures", "", true, menu.levelPictureAtlas);
@@ -117,6 +118,10 @@ void SceneContent::readMenu(const std::filesystem::path& dir, SceneContent::Menu
         UiLayout::require(r, c, o + "/FieldActive", UiLayout::kAny);
         UiLayout::require(r, c, o + "/FieldNotActive", UiLayout::kAny);
     }
+    if (doc->contains("workshop"))
+        WorkshopPage::read(r, (*doc)["workshop"], c, menu.workshop);
+    else
+        r.error("", "\"workshop\" is missing");
 }
 
 namespace {
@@ -395,6 +400,7 @@ std::vector<SceneContent::Use> SceneContent::textKeys() const {
                            "scenes/level.json at tutorial.slides[" + std::to_string(i) + "]"});
     for (size_t i = 0; i < levels.levels.size(); ++i)
         out.push_back({"Level" + std::to_string(i), "levels.json, level " + std::to_string(i + 1)});
+    for (auto& [key, by] : menu.workshop.textKeys()) out.push_back({key, by});
     return out;
 }
 
@@ -413,6 +419,7 @@ std::vector<SceneContent::Use> SceneContent::sprites() const {
     }
     for (const LevelList::Level& l : levels.levels)
         out.push_back({menu.levelPictureAtlas + "/" + l.picture, "levels.json at " + l.house});
+    for (auto& [sprite, by] : menu.workshop.sprites()) out.push_back({sprite, by});
     return out;
 }
 

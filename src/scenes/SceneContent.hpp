@@ -8,6 +8,7 @@
 #include "platform/core/Math.hpp"
 #include "platform/render/Color.hpp"
 #include "scenes/UiElement.hpp"
+#include "scenes/WorkshopPage.hpp"
 
 namespace vastyn {
 
@@ -29,6 +30,7 @@ struct SceneContent {
         // Under each level's picture name in levels.json: "atlas/" + picture.
         std::string levelPictureAtlas = "levels";
         UiElement canvas;  // Main_Canvas
+        WorkshopPage workshop;
     };
     // The slides of a level's first play, over its black load screen.
     struct Tutorial {

@@ -9,6 +9,7 @@
 #include "platform/core/Core.hpp"
 #include "scenes/SceneAssets.hpp"
 #include "scenes/SceneContent.hpp"
+#include "scenes/WorkshopContent.hpp"
 #include "weapons/ShootingTuning.hpp"
 #include "weapons/WeaponsContent.hpp"
 #include "zombies/PoolsTuning.hpp"
@@ -29,6 +30,8 @@ struct SceneSet {
     HouseTuning houseTuning;
     HeroTuning heroTuning;
     WeaponsContent weapons;
+    // The workshop's part of weapons.json.
+    WorkshopContent workshop;
     ShootingTuning shooting;
     // One layout per level, by level number.
     std::vector<LoadLevelsData::LevelData> layouts;

@@ -265,6 +265,8 @@ bool readWeapon(const json& entry, const std::string& where, WeaponsContent::Wea
         w.clipShot = n.clip("shot");
         w.clipReload = n.clip("reload");
     });
+    // The workshop's catalogue values, read by the workshop's own reader.
+    r.skip("workshop");
     r.finish();
     return r.ok();
 }
@@ -304,7 +306,7 @@ WeaponsContent WeaponsContent::parse(const std::string& text, const std::string&
         return out;
     }
     for (auto& [key, value] : doc.items())
-        if (key != "weapons" && key != "clipSwitchWeapon")
+        if (key != "weapons" && key != "clipSwitchWeapon" && key != "workshop")
             errors.push_back(file + ": unknown key \"" + key + "\"");
     auto switchClip = doc.find("clipSwitchWeapon");
     if (switchClip == doc.end())

@@ -18,6 +18,10 @@
 #include "platform/services/PlatformStack.hpp"
 #include "platform/ui/LayoutCheck.hpp"
 #include "scenes/GameScenes.hpp"
+#include "workshop/EliteStatusInfoController.hpp"
+#include "workshop/MenuWeaponsManager.hpp"
+#include "workshop/UpgradeElementsController.hpp"
+#include "workshop/WorkshopPaths.hpp"
 
 namespace vtest {
 namespace {
@@ -91,6 +95,45 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
     h.seconds(1.2);  // faded in
     expectLaidOut("Main_Canvas");
 
+    // The workshop, a weapon in each of its states, with numbers as long as they get.
+    {
+        vastyn::GameData::countCoins = vastyn::GameData::countDetails = 999999;
+        vastyn::GameData::levelVastyn = 2;
+        h->find("Main_Canvas/Navigation")->getComponent<vastyn::MainNavigation>()->SelectNewMenu(1);
+        h.frame();
+        auto& manager =
+            *h->find(vastyn::workshop::kWeaponsMenu)->getComponent<vastyn::MenuWeaponsManager>();
+        auto& upgrade =
+            *h->find(vastyn::workshop::kUpgrade)->getComponent<vastyn::UpgradeElementsController>();
+        auto show = [&](const char* what, int c, int l, double wait) {
+            SCOPED_TRACE(what);
+            manager.SetWeaponInfoOnTheScreen(c, l);
+            h.seconds(wait);
+            expectLaidOut("Main_Canvas");
+        };
+        show("chosen", 0, 0, 0.1);
+        show("needs a level", 4, 2, 0.1);
+        keepPicture("workshop_needs_level");
+        show("unlocking", 0, 1, 0.3);
+        show("buyable", 0, 1, 2);
+        manager.BuyWeapon();
+        show("owned", 0, 0, 0.1);
+        {
+            SCOPED_TRACE("a marker chosen");
+            upgrade.SelectUpgradeElement(1);
+            h.seconds(0.3);
+            expectLaidOut("Main_Canvas");
+            keepPicture("workshop_marker");
+        }
+        SCOPED_TRACE("the elite panel");
+        h->find(vastyn::workshop::kEliteStatus)
+            ->getComponent<vastyn::EliteStatusInfoController>()
+            ->ViewInfo();
+        h.seconds(0.3);
+        // The panel lies over the page: its own parts are what must not clash.
+        expectLaidOut(std::string(vastyn::workshop::kEliteStatus) + "/BlackBackground");
+        keepPicture("workshop_elite_panel");
+    }
     {
         SCOPED_TRACE("the shop, its coin offer counting down the longest wait");
         vastyn::GameData::dictionaryCurrentView.set("AdsCoins", 0);

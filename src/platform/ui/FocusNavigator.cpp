@@ -140,7 +140,7 @@ Selectable* FocusNavigator::selectableOn(const GameObject& obj) const {
 bool FocusNavigator::canFocus(const GameObject& obj) {
     if (!obj.activeInHierarchy() || obj.isDestroyed()) return false;
     Selectable* s = selectableOn(obj);
-    if (!s || !s->isActiveAndEnabled() || !s->interactable()) return false;
+    if (!s || !s->isActiveAndEnabled() || !s->interactable() || !s->navigable) return false;
     if (!inRegion(obj)) return false;
     Vec2 c;
     if (!centreOf(obj, c)) return false;

@@ -49,7 +49,8 @@ public:
     // Puts the focus on `target` when it can take it; true if it did.
     bool setFocus(GameObject* target);
     // Whether the control on `obj` could take the focus now: shown,
-    // interactable, inside a shown scope and not covered where a finger would press it.
+    // interactable, navigable, inside a shown scope and not covered where a
+    // finger would press it.
     bool canFocus(const GameObject& obj);
 
     Color frameColor = {1.0f, 0.824f, 0.29f, 1.0f};

@@ -12,6 +12,7 @@ Selectable::Selectable(const Selectable& o)
       normalColor(o.normalColor),
       pressedColor(o.pressedColor),
       disabledColor(o.disabledColor),
+      navigable(o.navigable),
       target_(o.target_),
       interactable_(o.interactable_) {}
 

@@ -25,6 +25,8 @@ public:
     Color normalColor = {1, 1, 1, 1};
     Color pressedColor = {0.78f, 0.78f, 0.78f, 1};
     Color disabledColor = {0.78f, 0.78f, 0.78f, 0.5f};
+    // False: keys and controllers pass it by (a backdrop that only fingers press).
+    bool navigable = true;
 
     void onPointerDown(const PointerEventData& data) override;
     void onPointerUp(const PointerEventData& data) override;
