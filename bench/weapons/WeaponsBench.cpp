@@ -172,7 +172,6 @@ void run(benchmark::State& state, bool firing) {
 
     const auto& stats = scene.manager->shotStats();
     const long long rays0 = stats.raysCast, bullets0 = stats.bullets;
-    const long news0 = gNews.load(), mallocs0 = gMallocs.load();
     long long frames = 0;
     for (auto _ : state) {
         scene.frames(kFramesPerRun);
@@ -183,8 +182,14 @@ void run(benchmark::State& state, bool firing) {
         benchmark::Counter(n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["rays/frame"] = static_cast<double>(stats.raysCast - rays0) / n;
     state.counters["bullets/frame"] = static_cast<double>(stats.bullets - bullets0) / n;
-    state.counters["news/frame"] = static_cast<double>(gNews.load() - news0) / n;
-    state.counters["mallocs/frame"] = static_cast<double>(gMallocs.load() - mallocs0) / n;
+    // Counted after the timed loop (the clock has stopped), so nothing of the harness is in it.
+    const long news0 = gNews.load(), mallocs0 = gMallocs.load();
+    constexpr int kCounted = 4 * kFramesPerRun;
+    scene.frames(kCounted);
+    // Both read before the counters are written: each written counter is a map node.
+    const long news = gNews.load() - news0, mallocs = gMallocs.load() - mallocs0;
+    state.counters["news/frame"] = static_cast<double>(news) / kCounted;
+    state.counters["mallocs/frame"] = static_cast<double>(mallocs) / kCounted;
     state.counters["tracers"] = scene.manager->poolShootingLine()->made();
 }
 

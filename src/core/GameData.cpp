@@ -31,21 +31,36 @@ namespace {
 struct FileState {
     bool inMemory = false;      // the members hold a sound state of this file (read or new)
     bool asidePending = false;  // a damaged file is still in place and must not be overwritten
+    bool asideReported = false;  // and the player has been told it is not written
 };
 
 struct Files {
     std::unique_ptr<eng::AsyncStorage> storage;
     FileState progress, settings, viewAds;
+    bool cannotSave = false;  // told the player that saves fail, and none has worked since
 };
-
-// The writer reports from its own thread; the lines go to the log from here.
-void reportFailures(eng::AsyncStorage& s) {
-    for (const std::string& line : s.takeFailures()) eng::Log::line(line);
-}
 
 Files& files() {
     static Files f;
     return f;
+}
+
+// The writer reports from its own thread; the log hears of it from here. A
+// full disk or a read-only directory fails every save, so the player is told
+// once, when saving stops working, and once more when it works again; the
+// game goes on with its state in memory meanwhile (reads see it), and each
+// later save or flush tries the disk again.
+void reportFailures(eng::AsyncStorage& s) {
+    Files& f = files();
+    const std::vector<std::string> lines = s.takeFailures();
+    if (!lines.empty() && !f.cannotSave) {
+        f.cannotSave = true;
+        eng::Log::line("Progress cannot be saved (" + lines.front() +
+                       "); the game goes on and keeps trying");
+    } else if (f.cannotSave && lines.empty() && !s.failing()) {
+        f.cannotSave = false;
+        eng::Log::line("Progress is saved again in " + s.dir().string());
+    }
 }
 
 enum class Outcome { Read, Missing, Damaged };
@@ -111,11 +126,14 @@ void save(const char* name, std::vector<std::uint8_t> bytes, FileState& state) {
         const std::string aside = std::string(name) + ".corrupt";
         auto moved = s.moveAside(name, aside);
         if (!moved.ok()) {
-            eng::Log::line(std::string("not writing ") + name + ": the damaged file is still in its place (" +
-                           moved.error + ")");
+            if (!state.asideReported)
+                eng::Log::line(std::string("not writing ") + name +
+                               ": the damaged file is still in its place (" + moved.error + ")");
+            state.asideReported = true;
             return;
         }
         state.asidePending = false;
+        state.asideReported = false;
     }
     s.write(name, std::move(bytes));
 }
@@ -193,6 +211,10 @@ void GameData::flushSaves() {
     if (!f.storage) return;
     f.storage->flush();
     reportFailures(*f.storage);
+}
+
+bool GameData::savesFailing() {
+    return files().cannotSave;
 }
 
 void GameData::resetState() {

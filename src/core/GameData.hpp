@@ -130,6 +130,9 @@ public:
     // Waits until every save is on disk and logs any write that failed
     // (quitting, a scene change).
     static void flushSaves();
+    // The player has been told that saves fail (a full disk, a read-only data
+    // directory) and none has worked since; the state lives on in memory.
+    static bool savesFailing();
 
     // Back to the state at process start (all zero, empty, nothing loaded) and
     // back to the default data directory. For tests.

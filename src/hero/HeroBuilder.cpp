@@ -1,12 +1,12 @@
 #include "hero/HeroBuilder.hpp"
 
+#include "core/PhysicsLayers.hpp"
 #include "hero/HeroPaths.hpp"
 #include "hero/Player.hpp"
 #include "hero/PlayerConrollGravityScale.hpp"
 #include "hero/PlayerContact.hpp"
 #include "hero/PlayerController.hpp"
 #include "hero/PlayerInfo.hpp"
-#include "house/HouseTuning.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -54,7 +54,7 @@ eng::GameObject& buildHeroTemplate(eng::Engine& engine, const HeroTuning& tuning
                                    const HeroArt& art) {
     if (eng::GameObject* existing = engine.findTemplate(hero::kPlayer)) return *existing;
     const HeroTuning::Body& t = tuning.hero;
-    const int feetOnFloor = HouseTuning::Layers{}.feetOnFloor;
+    const int feetOnFloor = PhysicsLayers{}.feetOnFloor;
 
     eng::GameObject& player = engine.createTemplate(hero::kPlayer);
     auto& body = player.addComponent<eng::Rigidbody2D>();
@@ -94,9 +94,10 @@ eng::GameObject& buildHeroTemplate(eng::Engine& engine, const HeroTuning& tuning
     return player;
 }
 
-eng::GameObject& buildHero(eng::Engine& engine, const HeroTuning& tuning, const HouseTuning& house,
+eng::GameObject& buildHero(eng::Engine& engine, const HeroTuning& tuning,
+                           const PhysicsLayers& layers,
                            const std::function<void(eng::GameObject&)>& dressTemplate) {
-    tuning.applyLayers(eng::PhysicsWorld::install(engine), house);
+    tuning.applyLayers(eng::PhysicsWorld::install(engine), layers);
     eng::GameObject& dynamic = findOrCreate(engine, nullptr, "DYNAMIC");
     eng::GameObject& group = findOrCreate(engine, &dynamic, "Player");
     eng::GameObject& indicator = findOrCreate(engine, &group, "IndicatorDispersion");

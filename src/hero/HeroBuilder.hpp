@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "core/PhysicsLayers.hpp"
 #include "hero/HeroTuning.hpp"
-#include "house/HouseTuning.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/render/Sprite.hpp"
 
@@ -32,7 +32,7 @@ eng::GameObject& buildHeroTemplate(eng::Engine& engine, const HeroTuning& tuning
 // collider. `dressTemplate` runs once, when the template is first built, for
 // the later parts of the hero (actions, health, animation) to add theirs.
 eng::GameObject& buildHero(eng::Engine& engine, const HeroTuning& tuning = {},
-                           const HouseTuning& house = {},
+                           const PhysicsLayers& layers = {},
                            const std::function<void(eng::GameObject&)>& dressTemplate = {});
 
 }  // namespace vastyn

@@ -4,7 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "house/HouseTuning.hpp"
+#include "core/PhysicsLayers.hpp"
 #include "platform/core/JsonFile.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 
@@ -170,8 +170,7 @@ HeroTuning HeroTuning::load(const std::filesystem::path& path, const std::string
     return parse(text, displayName, errors);
 }
 
-void HeroTuning::applyLayers(eng::PhysicsWorld& world, const HouseTuning& house) const {
-    const HouseTuning::Layers& l = house.physicsLayers;
+void HeroTuning::applyLayers(eng::PhysicsWorld& world, const PhysicsLayers& l) const {
     const int body = hero.contactLayer;
     world.setLayerName(body, "HeroBody");
     for (int other : {l.feetOnFloor, l.feetOnLowerRamp, l.feetOnUpperRamp, l.floorSlab,

@@ -14,7 +14,7 @@ class PhysicsWorld;
 
 namespace vastyn {
 
-struct HouseTuning;
+struct PhysicsLayers;
 
 // content/hero.json: the hero's body ("hero"), the level's joysticks
 // ("controls") and the hero's own frames ("animation"; the weapons carry the rest).
@@ -60,7 +60,7 @@ struct HeroTuning {
 
     // The body collider meets walls and whatever later layers allow, but not the
     // floors, ramps and landings the feet walk on, nor feet or scenery.
-    void applyLayers(eng::PhysicsWorld& world, const HouseTuning& house) const;
+    void applyLayers(eng::PhysicsWorld& world, const PhysicsLayers& layers) const;
 };
 
 }  // namespace vastyn

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "house/IStairs.hpp"
 #include "platform/core/Core.hpp"
 
 namespace vastyn {
 
+// The house implements it; the hero only keeps the reference for the zones.
+class IStairs;
 class IPlayerHealth;
 class IZombieReplanning;
 class Player;

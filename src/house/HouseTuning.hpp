@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/PhysicsLayers.hpp"
+
 namespace eng {
 class PhysicsWorld;
 }
@@ -14,28 +16,11 @@ namespace vastyn {
 // is built of and of the feet that walk on it, and the thickness of slabs and
 // ramps. Other sections of the file belong to other parts of the game.
 struct HouseTuning {
-    struct Layers {
-        int feetOnFloor = 12;      // fixed: zones and zombies rely on it
-        int feetOnLowerRamp = 13;  // on a flight, below its landing
-        int feetOnUpperRamp = 14;  // on a flight, above its landing
-        int floorSlab = 8;
-        int stairsLowerRamp = 9;
-        int stairsUpperRamp = 10;
-        int stairsLanding = 11;
-        int wall = 15;
-        int scenery = 16;
-        int zones = 18;          // stair, ladder and pit zones: the hero's feet alone touch them
-        int zombieHit = 19;      // zombies' hit areas (tag "E"): for rays and the bookcase's circle
-        int zombieContact = 20;  // the circle that finds a lying bookcase before the feet meet it
-        int bookcase = 21;       // a lying bookcase's box (tag "B")
-        int zombieHead = 22;     // a flying head: it bursts on slabs and walls
-    };
-    // Collision groups. Zombie legs walk on the feet's layers, yet the zones and
-    // the bookcases' triggers act on whatever leaves them: they are the hero's alone.
-    static constexpr int kGroupZombies = 1;
-    static constexpr int kGroupHeroZones = 2;
-    // What stops zombies alone (the ends of the flights' aprons).
-    static constexpr int kGroupZombieStops = 3;
+    // The table lives in core, where the hero and the zombies read it too.
+    using Layers = PhysicsLayers;
+    static constexpr int kGroupZombies = PhysicsLayers::kGroupZombies;
+    static constexpr int kGroupHeroZones = PhysicsLayers::kGroupHeroZones;
+    static constexpr int kGroupZombieStops = PhysicsLayers::kGroupZombieStops;
     struct Geometry {
         float slabThickness = 0.5f;
         float rampThickness = 0.25f;

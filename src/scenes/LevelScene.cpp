@@ -128,7 +128,8 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
 
     engine.createObject("STATIC");
     engine.createObject("DYNAMIC");
-    buildHero(engine, set.heroTuning, set.houseTuning, [&engine, &set](eng::GameObject& player) {
+    const PhysicsLayers& layers = set.houseTuning.physicsLayers;
+    buildHero(engine, set.heroTuning, layers, [&engine, &set](eng::GameObject& player) {
         addHeroActions(engine, player);
         addHeroAnimation(engine, player, set.heroTuning.animation);
         addHeroWeaponPoint(player);

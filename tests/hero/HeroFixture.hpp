@@ -85,7 +85,7 @@ protected:
     void buildLevel(float x = 0, bool floor = true,
                     const std::function<void(eng::GameObject&)>& dress = {}) {
         if (floor) slab("Floor", {-20, 0}, {20, 0}, house.physicsLayers.floorSlab);
-        hero = &vastyn::buildHero(h.engine(), tuning, house, dress);
+        hero = &vastyn::buildHero(h.engine(), tuning, house.physicsLayers, dress);
         hero->transform().setPosition({x, 0, 0});
         player = hero;
         build();

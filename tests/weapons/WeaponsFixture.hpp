@@ -225,7 +225,7 @@ protected:
         vastyn::addHeroAnimation(h.engine(), tpl);
         vastyn::addHeroWeaponPoint(tpl);
         dressAnimation(*tpl.getComponent<vastyn::PlayerAnimation>());
-        hero = &vastyn::buildHero(h.engine(), tuning, house);
+        hero = &vastyn::buildHero(h.engine(), tuning, house.physicsLayers);
         hero->transform().setPosition({at.x, at.y, 0});
         player = hero;
         if (!weaponsFirst) makeWeaponSet();

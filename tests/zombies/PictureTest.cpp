@@ -47,7 +47,7 @@ TEST(Picture, ZombiesUnderABookcaseAHeadInTheAirBloodAndAPush) {
                                                 "zombies.json", errors);
     const vastyn::ZombieArt art = vastyn::ZombieArt::fromServices(e);
     vastyn::ZombieBuilder::addToLevel(e, camera, content, {}, house, art);
-    eng::GameObject& hero = vastyn::buildHero(e, {}, house);
+    eng::GameObject& hero = vastyn::buildHero(e, {}, house.physicsLayers);
     hero.transform().setPosition({25.6f, 0, 0});
     hero.transform().setEulerAngles({0, 180, 0});
 
@@ -137,7 +137,7 @@ TEST(Picture, ZombiesDownAFlightAndThroughAPit) {
                                                 "zombies.json", errors);
     const vastyn::ZombieArt art = vastyn::ZombieArt::fromServices(e);
     vastyn::ZombieBuilder::addToLevel(e, camera, content, {}, house, art);
-    eng::GameObject& hero = vastyn::buildHero(e, {}, house);
+    eng::GameObject& hero = vastyn::buildHero(e, {}, house.physicsLayers);
     hero.transform().setPosition({12, 0, 0});
 
     vtest::TiledMap m(34, 14);

@@ -180,6 +180,7 @@ void AsyncStorage::run() {
         StorageStatus r = storage_.writeAtomic(name, *bytes);
         lock.lock();
         inFlight_ = nullptr;
+        s->lastAttemptFailed = !r.ok();
         if (r.ok()) {
             if (s->latest == bytes) {
                 // Nothing newer came meanwhile: the file holds its latest state.
@@ -208,6 +209,7 @@ void AsyncStorage::waitIdle(std::unique_lock<std::mutex>& lock) {
             lock.unlock();
             StorageStatus r = storage_.writeAtomic(s->name, *bytes);
             lock.lock();
+            s->lastAttemptFailed = !r.ok();
             if (!r.ok()) {
                 s->failed = true;
                 failures_.push_back(r.error);
@@ -248,6 +250,13 @@ std::vector<std::string> AsyncStorage::takeFailures() {
     return out;
 }
 
+bool AsyncStorage::failing() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (size_t i = 0; i < slotCount_; ++i)
+        if (slots_[i].lastAttemptFailed) return true;
+    return false;
+}
+
 StorageStatus AsyncStorage::remove(std::string_view name) {
     flush();
     return storage_.remove(name);
@@ -258,10 +267,10 @@ StorageStatus AsyncStorage::moveAside(std::string_view name, std::string_view as
     return storage_.moveAside(name, asideName);
 }
 
-void AsyncStorage::setWriteHook(Storage::WriteHook hook) {
+void AsyncStorage::setWriteHook(Storage::WriteHook hook, unsigned stages) {
     flush();
     std::lock_guard<std::mutex> lock(mutex_);
-    storage_.setWriteHook(std::move(hook));
+    storage_.setWriteHook(std::move(hook), stages);
 }
 
 // --- crashes ---------------------------------------------------------------------

@@ -58,9 +58,14 @@ public:
     void flush();
     // What failed since the last call, one line each naming the file.
     std::vector<std::string> takeFailures();
+    // Whether some file's last write failed and none of it has been written since:
+    // the disk holds an older state than the player has.
+    bool failing() const;
 
-    // Lets tests stop a write at a given stage; the hook runs on the writer thread.
-    void setWriteHook(Storage::WriteHook hook);
+    // Lets tests stop a write at the stages given (Storage::setWriteHook); the
+    // hook runs on the writer thread.
+    void setWriteHook(Storage::WriteHook hook,
+                      unsigned stages = Storage::stageBit(Storage::WriteStage::TemporaryWritten));
     // Lets tests count the saves the game makes, one call per write(), on the
     // caller's thread: disk writes cannot be counted, newer bytes replace waiting ones.
     using QueueHook = std::function<void(std::string_view name)>;
@@ -79,6 +84,7 @@ private:
         bool queued = false;
         bool failed = false;
         bool retry = false;  // failed before the last flush: the next one tries again
+        bool lastAttemptFailed = false;  // the latest write made of this file failed
         char path[1024] = {};
         char crashPath[1040] = {};
         std::atomic<const Buffer*> unwritten{nullptr};

@@ -158,15 +158,18 @@ StorageStatus Storage::writeAtomic(std::string_view name, std::span<const std::u
 
     Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (fd.get() < 0) return fail("cannot create", errno);
+    atStage(WriteStage::TemporaryCreated, temporary);
     if (!writeAll(fd.get(), bytes.data(), bytes.size())) return fail("cannot write to", errno);
+    atStage(WriteStage::TemporaryFilled, temporary);
     if (::fsync(fd.get()) != 0) return fail("cannot sync", errno);
     if (fd.close() != 0) return fail("cannot close", errno);
-    if (writeHook_) writeHook_(WriteStage::TemporaryWritten, temporary);
+    atStage(WriteStage::TemporaryWritten, temporary);
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         int err = errno;
         ::unlink(temporary.c_str());
         return {describe(path, "cannot replace", err)};
     }
+    atStage(WriteStage::Renamed, temporary);
     // Make the rename itself durable; the file is already complete either way.
     Fd dirFd(::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dirFd.get() >= 0) ::fsync(dirFd.get());

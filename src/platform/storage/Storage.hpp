@@ -32,11 +32,15 @@ struct StorageRead {
 // that directory ("GameData.dat"), never paths, so no caller can reach outside it.
 class Storage {
 public:
-    // Where a write stands when the test hook is called.
+    // Where a write stands when the test hook is called, in the order a write passes them.
     enum class WriteStage {
+        TemporaryCreated,  // the temporary file is open and empty
+        TemporaryFilled,   // the bytes are in it, not yet synced
         TemporaryWritten,  // the temporary file is complete and synced, not yet renamed
+        Renamed,           // renamed over the old file; the directory not yet synced
     };
     using WriteHook = std::function<void(WriteStage, const std::filesystem::path& temporary)>;
+    static constexpr unsigned stageBit(WriteStage s) { return 1u << static_cast<unsigned>(s); }
 
     struct Opened;
 
@@ -70,14 +74,23 @@ public:
     // The temporary file a write of `name` goes through.
     static std::string temporaryName(std::string_view name) { return std::string(name) + ".tmp"; }
 
-    // Lets tests stop a write at a given stage (for example kill the process).
-    void setWriteHook(WriteHook hook) { writeHook_ = std::move(hook); }
+    // Lets tests stop a write at the stages given (for example kill the process);
+    // by default only where the temporary file is complete and not yet renamed.
+    void setWriteHook(WriteHook hook, unsigned stages = stageBit(WriteStage::TemporaryWritten)) {
+        writeHook_ = std::move(hook);
+        hookStages_ = stages;
+    }
 
 private:
     static std::string checkName(std::string_view name);
 
+    void atStage(WriteStage stage, const std::filesystem::path& temporary) const {
+        if (writeHook_ && (hookStages_ & stageBit(stage))) writeHook_(stage, temporary);
+    }
+
     std::filesystem::path dir_;
     WriteHook writeHook_;
+    unsigned hookStages_ = 0;
 };
 
 struct Storage::Opened {

@@ -69,7 +69,7 @@ protected:
         eng::GameObject& tpl = vastyn::buildHeroTemplate(h.engine(), tuning, {});
         if (!tpl.getComponent<vastyn::PlayerAction>()) vastyn::addHeroActions(h.engine(), tpl);
         if (!tpl.getComponent<htest::FakeReload>()) tpl.addComponent<htest::FakeReload>();
-        hero = &vastyn::buildHero(h.engine(), tuning, house);
+        hero = &vastyn::buildHero(h.engine(), tuning, house.physicsLayers);
         hero->transform().setPosition({at.x, at.y, 0});
         player = hero;
         reload = hero->getComponent<htest::FakeReload>();
