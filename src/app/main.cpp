@@ -20,6 +20,7 @@
 #include "house/BookcasesReport.hpp"
 #include "hud/HudReport.hpp"
 #include "menu/MenuReport.hpp"
+#include "pickups/PickupsReport.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/FramePacer.hpp"
 #include "platform/input/Input.hpp"
@@ -106,6 +107,7 @@ int runGame(const app::Options& opt) {
     report.addSection("bookcases", vastyn::bookcasesReport);
     report.addSection("zombies", vastyn::zombiesReport);
     report.addSection("level", vastyn::levelReport);
+    report.addSection("pickups", vastyn::pickupsReport);
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 

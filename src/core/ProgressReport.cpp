@@ -10,6 +10,8 @@ nlohmann::json progressReport(eng::Engine&) {
     for (const auto& l : GameData::levelsInfo)
         levels.push_back(l ? nlohmann::json{{"stars", l->countStars}, {"firstGame", l->isFirstGame}}
                            : nlohmann::json(nullptr));
+    nlohmann::json bonuses = nlohmann::json::array();
+    for (const std::string& name : GameData::listGameBonus) bonuses.push_back(name);
     return {{"heroLevel", GameData::levelVastyn},
             {"experience", GameData::experience},
             {"need", VastynLevel::NeedExperiencePerNextLevel()},
@@ -18,7 +20,9 @@ nlohmann::json progressReport(eng::Engine&) {
             {"kills", GameData::countKill},
             {"headshots", GameData::countHeadshot},
             {"nextLevel", GameData::nextLevel},
-            {"levels", levels}};
+            {"levels", levels},
+            {"medKits", GameData::countStandartMedKit},
+            {"bonuses", bonuses}};
 }
 
 }  // namespace vastyn

@@ -177,6 +177,8 @@ void HeroTuning::applyLayers(eng::PhysicsWorld& world, const HouseTuning& house)
     for (int other : {l.feetOnFloor, l.feetOnLowerRamp, l.feetOnUpperRamp, l.floorSlab,
                       l.stairsLowerRamp, l.stairsUpperRamp, l.stairsLanding, l.scenery})
         world.setLayerCollision(body, other, false);
+    // His body takes ammunition and med kits that lie above his feet.
+    world.setLayerCollision(body, l.pickup, true);
 }
 
 }  // namespace vastyn

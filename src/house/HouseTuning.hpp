@@ -29,9 +29,11 @@ struct HouseTuning {
         int zombieContact = 20;  // the circle that finds a lying bookcase before the feet meet it
         int bookcase = 21;       // a lying bookcase's box (tag "B")
         int zombieHead = 22;     // a flying head: it bursts on slabs and walls
+        int pickup = 23;  // ammunition boxes and small med kits: the hero's feet and body take them
     };
-    // Collision groups. Zombie legs walk on the feet's layers, yet the zones and
-    // the bookcases' triggers act on whatever leaves them: they are the hero's alone.
+    // Collision groups. Zombie legs walk on the feet's layers, yet the zones,
+    // the bookcases' triggers and the pickups act on whatever meets them: they
+    // are the hero's alone.
     static constexpr int kGroupZombies = 1;
     static constexpr int kGroupHeroZones = 2;
     struct Geometry {
@@ -51,8 +53,8 @@ struct HouseTuning {
     // scenery is for shots alone, and the zones meet the feet and nothing else.
     // Feet never meet feet; a lying bookcase stops feet and meets the zombies'
     // contact circles (and the hero's body); hit areas meet nothing, heads only
-    // slabs and walls; zombies never reach the hero's zones. Other pairs are
-    // left alone.
+    // slabs and walls; pickups only the feet (the hero's body is his tuning's
+    // to add); zombies never reach the hero's zones. Other pairs are left alone.
     void applyLayers(eng::PhysicsWorld& world) const;
 
     static HouseTuning parse(const std::string& text, const std::string& displayName,

@@ -8,6 +8,8 @@
 #include "house/HouseContentCheck.hpp"
 #include "house/HouseTuning.hpp"
 #include "house/LevelList.hpp"
+#include "pickups/PickupsContentCheck.hpp"
+#include "pickups/PickupsTuning.hpp"
 #include "platform/render/AssetError.hpp"
 #include "platform/render/Atlas.hpp"
 #include "platform/services/Localization.hpp"
@@ -30,6 +32,7 @@ struct Loaded {
     HouseTuning houseTuning;
     SceneContent scenes;
     ZombiesContent zombies;
+    PickupsTuning pickups;
     std::map<std::string, eng::Localization::Table> strings;  // by language code
     std::map<std::string, eng::AtlasPtr> atlases;             // by atlas name; null: unreadable
 };
@@ -52,6 +55,7 @@ void readTuning(Loaded& l, const fs::path& file, const std::string& name) {
     l.houseTuning = HouseTuning::load(file, name, l.report.errors);
     SceneContent::readHeroLevel(l.options.contentDir, l.scenes.heroLevel, l.report.errors);
     PoolsTuning::load(file, name, l.report.errors);
+    l.pickups = PickupsTuning::load(file, name, l.report.errors);
 }
 
 void readZombies(Loaded& l, const fs::path& file, const std::string& name) {
@@ -217,13 +221,14 @@ void checkArt(Loaded& l) {
     }
     checkZombieArt(known, "zombies.json", atlas, l.report.errors);
     checkBookcaseArt(atlas("house"), l.report.errors);
+    checkPickupArt(l.pickups, "tuning.json", atlas, l.options.assetDir, l.report.errors);
 }
 
 }  // namespace
 
 ContentCheck::Report ContentCheck::run(const Options& options) {
     Report report;
-    Loaded loaded{options, report, {}, {}, {}, {}, {}};
+    Loaded loaded{options, report, {}, {}, {}, {}, {}, {}};
     for (const ContentFile& row : kFiles) readAll(loaded, row);
     checkTexts(loaded);
     checkSprites(loaded);

@@ -16,6 +16,7 @@
 #include "menu/MenuPaths.hpp"
 #include "menu/MenuSettingController.hpp"
 #include "menu/PlayLevel.hpp"
+#include "pickups/PickupsBuilder.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FocusScope.hpp"
@@ -169,6 +170,7 @@ void MenuScene::build(eng::Engine& engine, SceneSet& set) {
     buildLevels(engine, set, manager);
     MainNavigation* nav = buildNavigation(engine, set);
     buildInfoPanel(engine);
+    PickupsBuilder::addToMenu(engine, set.pickups);
 
     // Keys and controllers: the focus starts on Play; Escape leaves the
     // settings panel first, then returns to the main page, then quits.
