@@ -31,7 +31,7 @@ inline constexpr float kStickBase = 200;
 inline constexpr float kStickKnob = 104;
 inline constexpr float kStickField = 300;
 inline constexpr float kStairsIndicator = 84;
-inline constexpr float kCounterWidth = 84;
+inline constexpr float kCounterWidth = 96;
 inline constexpr float kCounterHeight = 52;
 inline constexpr int kCounterFont = 36;
 }  // namespace layout
