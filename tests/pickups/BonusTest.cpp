@@ -1,6 +1,8 @@
 // The first bonus: three standard med kits once per saved game, granted as
 // the menu first opens, with its name kept in the saved list; the main page's
 // counter shows the stock.
+#include <limits>
+
 #include "core/ProgressReport.hpp"
 #include "core/SaveSerializer.hpp"
 #include "menu/MainNavigation.hpp"
@@ -84,6 +86,24 @@ TEST_F(BonusAlreadyGiven, GetsNothing) {
     EXPECT_EQ(bonuses().size(), 1u);
     EXPECT_EQ(counter(), "5");
     EXPECT_EQ(saved().dataCountStandartMedKit, 5);
+}
+
+// An edited save near the largest stock an int holds: the gift stops there.
+class BonusOnAFullStock : public Bonus {
+protected:
+    void SetUp() override {
+        vastyn::GameData::_LoadGame();
+        vastyn::GameData::countStandartMedKit = std::numeric_limits<int>::max() - 1;
+        vastyn::GameData::_SaveGame();
+        vastyn::GameData::flushSaves();
+        Bonus::SetUp();
+    }
+};
+
+TEST_F(BonusOnAFullStock, StopsAtTheLargest) {
+    h.frame();
+    EXPECT_EQ(vastyn::GameData::countStandartMedKit, std::numeric_limits<int>::max());
+    EXPECT_EQ(bonuses(), std::vector<std::string>{"FirstBonusMedKit"});
 }
 
 }  // namespace
