@@ -15,12 +15,14 @@ constexpr int kMostGift = 1000;
 constexpr float kLargestTrigger = 10;
 
 void trigger(JsonFields& f, eng::Vec2& out) {
-    const size_t before = f.errors().size();
-    eng::Vec2 size = out;
-    f.point("trigger", size, kLargestTrigger);
-    if (f.errors().size() != before) return;
-    if (!(size.x > 0) || !(size.y > 0)) return f.wrong("trigger", "[width, height], each above 0");
-    out = size;
+    const json* v = f.get("trigger");
+    if (!v) return;
+    const bool ok = v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number() &&
+                    (*v)[0].get<float>() > 0 && (*v)[1].get<float>() > 0 &&
+                    (*v)[0].get<float>() <= kLargestTrigger &&
+                    (*v)[1].get<float>() <= kLargestTrigger;
+    if (!ok) return f.wrong("trigger", "[width, height], each above 0 and at most 10");
+    out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
 }
 
 }  // namespace

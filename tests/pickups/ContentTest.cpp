@@ -84,7 +84,7 @@ TEST(PickupsContent, TheTuningSectionIsCheckedByKey) {
          [](json& j) {
              j["pickups"]["ammoBox"]["trigger"] = {0.8, 0};
          },
-         "tuning.json: pickups.ammoBox.trigger must be [width, height], each above 0"},
+         "tuning.json: pickups.ammoBox.trigger must be [width, height], each above 0 and at most 10"},
         {"a bonus without a name", [](json& j) { j["pickups"]["firstBonusMedKit"]["name"] = ""; },
          "tuning.json: pickups.firstBonusMedKit.name must be a name"},
         {"a bonus of no kits", [](json& j) { j["pickups"]["firstBonusMedKit"]["medKits"] = 0; },
