@@ -43,10 +43,10 @@ inline constexpr int kCounterFont = 36;
 // action button "ButtonAction" and the somersault button "ButtonSomersault"
 // at the lower right; "ButtonNextWeapon", "ButtonReload" and "ButtonMedKit"
 // (with its counter, "ButtonMedKit/Counter/Text") in place but inactive until
-// their parts of the game show them. The pause
-// button is the level's own. Keyboard, mouse and controller are wired to them
-// through the input layer (DesktopControls, DesktopAim); the sticks and
-// buttons fade out while the player uses those (TouchControlsVisibility).
+// their parts of the game show them. The pause button is the level's own.
+// Keyboard, mouse and controller are wired to them through the input layer
+// (DesktopControls, DesktopAim); the sticks and buttons fade out while the
+// player uses those (TouchControlsVisibility).
 LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel,
                             const ControlsTuning& tuning, const HudArt& art);
 // The same with the art of the Assets service (none without it).
