@@ -29,9 +29,14 @@ void Options::printHelp() {
         "  --language CODE     the texts' language for this run (EN, RU); default: the system's\n"
         "  --scene N           open scene N (0 menu, 1 results) right after the launch, for a "
         "look\n"
+        "  --end-game FILE     with --scene 1: the run's results to show, as JSON fields of "
+        "DataEndGame\n"
         "  --size WxH          the window's size, or the picture's headless (default 1280x720)\n"
         "  --input FILE        play a script of timed input events (JSON)\n"
         "  --report FILE       write the game's state as JSON when the run ends\n"
+        "  --autoplay          with --level: a scripted player plays the level with the "
+        "controller's\n"
+        "                      inputs; the run ends when it is won or lost\n"
         "  --demo              show the engine's toolkit demo scene instead of the game\n"
         "  --help              this text\n"
         "A window needs a display; without one, use --headless.\n"
@@ -125,6 +130,10 @@ Options::Outcome Options::parse(int argc, char** argv, Options& o, std::string& 
                 return Outcome::Error;
             }
             o.scene = static_cast<int>(n);
+        } else if (a == "--end-game") {
+            const char* v = value("--end-game");
+            if (!v) return Outcome::Error;
+            o.endGame = v;
         } else if (a == "--size") {
             const char* v = value("--size");
             if (!v) return Outcome::Error;
@@ -142,6 +151,8 @@ Options::Outcome Options::parse(int argc, char** argv, Options& o, std::string& 
             const char* v = value("--input");
             if (!v) return Outcome::Error;
             o.inputScript = v;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--report") {
             const char* v = value("--report");
             if (!v) return Outcome::Error;
@@ -155,6 +166,20 @@ Options::Outcome Options::parse(int argc, char** argv, Options& o, std::string& 
     if (o.level >= 0 && o.scene > 0) {
         error = "--level starts its level from the menu; it cannot be combined with --scene " +
                 std::to_string(o.scene);
+        return Outcome::Error;
+    }
+    // The scripted player plays a level, and it alone gives the input.
+    if (o.autoplay && o.level < 0) {
+        error = "--autoplay plays a level; it needs --level N";
+        return Outcome::Error;
+    }
+    if (o.autoplay && !o.inputScript.empty()) {
+        error = "--autoplay gives the input itself; it cannot be combined with --input";
+        return Outcome::Error;
+    }
+    // The values are the results screen's; the menu or a level would overwrite them.
+    if (!o.endGame.empty() && o.scene != 1) {
+        error = "--end-game gives the results screen its values; it needs --scene 1";
         return Outcome::Error;
     }
     if (o.assetDir.empty()) {

@@ -20,8 +20,10 @@ struct Options {
     bool noTutorial = false;  // --no-tutorial: --level N hands over without the slides
     std::string language;     // --language CODE, upper case; empty: the system's
     int scene = -1;           // --scene N: open build index N after the menu's launch (development)
+    std::string endGame;      // --end-game FILE: the results' hand-over values, with --scene 1
     int width = 1280, height = 720;  // --size WxH: the window, or the headless picture
     std::string inputScript;
+    bool autoplay = false;  // --autoplay: a scripted player plays --level N
     std::string reportFile;
 
     enum class Outcome { Run, Exit, Error };

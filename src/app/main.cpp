@@ -10,7 +10,11 @@
 #include "core/CameraTuning.hpp"
 #include "core/GameData.hpp"
 #include "core/ProgressReport.hpp"
+#include "core/ResultsReport.hpp"
 #include "core/TutorialReport.hpp"
+#include "devtools/AutoPlayer.hpp"
+#include "devtools/AutoPlayerReport.hpp"
+#include "devtools/EndGameFile.hpp"
 #include "devtools/InputScript.hpp"
 #include "devtools/InputScriptPlayer.hpp"
 #include "devtools/StateReport.hpp"
@@ -92,6 +96,7 @@ int runGame(const app::Options& opt) {
         }
         vastyn::InputScriptPlayer::install(engine, std::move(*script));
     }
+    if (opt.autoplay) vastyn::AutoPlayer::install(engine);
     eng::PlatformStack platform(engine, pc);
     // After SDL is up, so that where it turns Ctrl-C into a clean quit, it still does.
     eng::AsyncStorage::installCrashFlush();
@@ -100,14 +105,17 @@ int runGame(const app::Options& opt) {
     report.addSection("heroActions", vastyn::heroActionsReport);
     report.addSection("weapons", vastyn::weaponsReport);
     report.addSection("animation", vastyn::heroAnimationReport);
+    report.addSection("shooting", vastyn::shootingReport);
     report.addSection("menu", vastyn::menuReport);
     report.addSection("tutorial", vastyn::tutorialReport);
+    report.addSection("results", vastyn::resultsReport);
     report.addSection("progress", vastyn::progressReport);
     report.addSection("controls", vastyn::hudReport);
     report.addSection("bookcases", vastyn::bookcasesReport);
     report.addSection("zombies", vastyn::zombiesReport);
     report.addSection("level", vastyn::levelReport);
     report.addSection("pickups", vastyn::pickupsReport);
+    report.addSection("autoplay", vastyn::autoplayReport);
     // Headless runs simulate; only a screenshot needs the pictures.
     if (opt.headless && opt.screenshot.empty()) engine.removeSystem(&platform.renderer());
 
@@ -120,9 +128,19 @@ int runGame(const app::Options& opt) {
         vastyn::registerGameScenes(engine, {opt.contentDir});
         engine.loadSceneNow(vastyn::kMenuScene);
         // The menu's launch makes the persistent objects the other scenes read.
+        if (!opt.endGame.empty()) {
+            std::string err;
+            auto file = vastyn::EndGameFile::load(opt.endGame, err);
+            if (!file || !file->applyTo(engine, vastyn::menuLevelCount(engine), err)) {
+                std::fprintf(stderr, "vastyn: %s\n", err.c_str());
+                return 2;
+            }
+        }
         if (opt.scene > 0) engine.loadSceneNow(opt.scene);
         std::string why;
-        if (opt.level >= 0 && !vastyn::startLevel(engine, opt.level, why, !opt.noTutorial)) {
+        // The scripted player does not watch the first-play slides.
+        const bool slides = !opt.noTutorial && !opt.autoplay;
+        if (opt.level >= 0 && !vastyn::startLevel(engine, opt.level, why, slides)) {
             std::fprintf(stderr, "vastyn: %s\n", why.c_str());
             return 2;
         }

@@ -24,6 +24,7 @@ void CameraController::onLateUpdate() {
 }
 
 void CameraController::StartCameraShake(float pushForce) {
+    ++_shakes;
     stopSequence(_shake);
     _shake = startSequence(CoroutineCameraShake(pushForce));
 }

@@ -21,6 +21,8 @@ public:
 
     // Stops a running shake and starts one with this force.
     void StartCameraShake(float pushForce);
+    // Shakes started since the camera was made.
+    int shakes() const { return _shakes; }
 
 private:
     eng::Sequence CoroutineCameraShake(float pushForce);
@@ -31,6 +33,7 @@ private:
     eng::SequenceHandle _shake;
     eng::Vec3 _trackingPoint;
     eng::Vec3 _offsetPosition;
+    int _shakes = 0;
 };
 
 }  // namespace vastyn

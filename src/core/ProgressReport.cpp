@@ -8,7 +8,10 @@ namespace vastyn {
 nlohmann::json progressReport(eng::Engine&) {
     nlohmann::json levels = nlohmann::json::array();
     for (const auto& l : GameData::levelsInfo)
-        levels.push_back(l ? nlohmann::json{{"stars", l->countStars}, {"firstGame", l->isFirstGame}}
+        levels.push_back(l ? nlohmann::json{{"stars", l->countStars},
+                                            {"firstGame", l->isFirstGame},
+                                            {"headshots", l->headshots},
+                                            {"time", l->time}}
                            : nlohmann::json(nullptr));
     nlohmann::json bonuses = nlohmann::json::array();
     for (const std::string& name : GameData::listGameBonus) bonuses.push_back(name);

@@ -43,15 +43,20 @@ int VastynLevel::NeedExperiencePerNextLevel() {
 void VastynLevel::SetExperience(int exp) {
     // A progress file holding huge counts must not overflow into negative experience.
     GameData::experience = saturate(static_cast<std::int64_t>(GameData::experience) + exp);
-    for (int need = NeedExperiencePerNextLevel();
-         GameData::experience >= need && GameData::levelVastyn < kIntMax;
-         need = NeedExperiencePerNextLevel()) {
-        GameData::experience -= need;
-        ++GameData::levelVastyn;
-        // A tuning that needs nothing for every level would never end.
-        if (need <= 0 && NeedExperiencePerNextLevel() <= 0) break;
+    for (bool more = true;
+         more && LevelUpStep(GameData::levelVastyn, GameData::experience, more);) {
     }
     GameData::_SaveGame();
+}
+
+bool VastynLevel::LevelUpStep(int& level, int& experience, bool& more) {
+    const int need = NeedExperiencePerLevel(level);
+    if (experience < need || level == kIntMax) return false;
+    experience -= need;
+    ++level;
+    // A tuning that needs nothing for every level would never end.
+    if (need <= 0 && NeedExperiencePerLevel(level) <= 0) more = false;
+    return true;
 }
 
 float VastynLevel::BarFill(int experience, int need) {

@@ -17,6 +17,13 @@ public:
     // Adds `exp` to the saved experience, raises the level while it covers the
     // need and writes the progress file once, also when nothing changed.
     static void SetExperience(int exp);
+    // One level-up as SetExperience takes them: when `experience` covers the
+    // need of `level`, takes it off, raises `level` and returns true. `more`
+    // turns false when no further step may follow (a tuning under which this
+    // level and the next need nothing would never end). Anything that shows
+    // the way up (the results' level bar) steps with this, so it ends where
+    // SetExperience leaves the hero.
+    static bool LevelUpStep(int& level, int& experience, bool& more);
 
     // The hero-level bar's fill for `experience` within a level of `need`:
     // 0..1, and 0 when the need is 0 or less (an empty bar, never a division by zero).

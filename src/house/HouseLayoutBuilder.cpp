@@ -144,6 +144,17 @@ HouseLayout HouseLayoutBuilder::build(eng::Engine& engine, const HouseMap& map,
         float stopX = s->entryRight ? outer + kStopWidth / 2 : outer - kStopWidth / 2;
         HouseColliders::addBox(o, "LandingStop", local(stopX, kS / 2 + kStopHeight / 2),
                                {kStopWidth, kStopHeight}, 0, layers.stairsLanding);
+        // A zombie pushed back by shots off an apron's end, its feet on the
+        // flight, would fall through the floor there and walk on counted on
+        // the wrong one: the aprons' ends stop zombies (the hero's feet are
+        // the floor's again before he gets there).
+        const float apronStopX = s->apronEndX() + (s->entryRight ? 1 : -1) * kStopWidth / 2;
+        for (const float y : {0.0f, kS})
+            HouseColliders::addBox(o, y == 0 ? "LowerApronStop" : "UpperApronStop",
+                                   local(apronStopX, y + kStopHeight / 2),
+                                   {kStopWidth, kStopHeight}, 0, layers.stairsLanding)
+                .getComponent<eng::BoxCollider2D>()
+                ->setGroup(HouseTuning::kGroupZombieStops);
 
         eng::Vec2 enterDown{s->entryX(), y0}, enterUp{s->entryX(), y0 + kS},
             center{s->centerX(), y0 + kS / 2};

@@ -154,6 +154,8 @@ void HouseTuning::applyLayers(eng::PhysicsWorld& world) const {
     // A lying bookcase keeps the default, touching all: feet, the contact
     // circles and the hero's body are what meet a static box.
     world.setGroupCollision(kGroupZombies, kGroupHeroZones, false);
+    world.setGroupCollision(0, kGroupZombieStops, false);
+    world.setGroupCollision(kGroupHeroZones, kGroupZombieStops, false);
 }
 
 HouseTuning HouseTuning::load(const std::filesystem::path& path, const std::string& displayName,

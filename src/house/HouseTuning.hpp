@@ -36,6 +36,8 @@ struct HouseTuning {
     // are the hero's alone.
     static constexpr int kGroupZombies = 1;
     static constexpr int kGroupHeroZones = 2;
+    // What stops zombies alone (the ends of the flights' aprons).
+    static constexpr int kGroupZombieStops = 3;
     struct Geometry {
         float slabThickness = 0.5f;
         float rampThickness = 0.25f;
@@ -54,7 +56,8 @@ struct HouseTuning {
     // Feet never meet feet; a lying bookcase stops feet and meets the zombies'
     // contact circles (and the hero's body); hit areas meet nothing, heads only
     // slabs and walls; pickups only the feet (the hero's body is his tuning's
-    // to add); zombies never reach the hero's zones. Other pairs are left alone.
+    // to add); zombies never reach the hero's zones, and the zombies' stops
+    // stop nothing else. Other pairs are left alone.
     void applyLayers(eng::PhysicsWorld& world) const;
 
     static HouseTuning parse(const std::string& text, const std::string& displayName,

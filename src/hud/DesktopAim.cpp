@@ -1,5 +1,7 @@
 #include "hud/DesktopAim.hpp"
 
+#include "hud/IAttackMagazine.hpp"
+#include "hud/InterfaceController.hpp"
 #include "hud/JoystickAttack.hpp"
 #include "hud/UiHit.hpp"
 #include "platform/input/Input.hpp"
@@ -63,8 +65,16 @@ void DesktopAim::onUpdate() {
     JoystickAttack& stick = *joystickAttack;
     const eng::Vec2 rest = stick.restScreenPosition();
     const float range = stick.maxDistanceGoalStick;
-
     bool mouseHeld = _mouse.down;
+
+    // A reload ends the aiming with the stick still pushed, and aiming again
+    // from there would take the finger's place for the joystick's middle and
+    // aim nowhere: once there are bullets to aim with, the stick's finger is
+    // lifted, so that it goes down again at the joystick's rest.
+    const bool loaded =
+        !stick.managerWeapons || stick.managerWeapons->currentBulletsInMagazine() > 0;
+    if (loaded && InterfaceController::clickAvailable && !stick.aiming()) release(_pad, kPadFinger);
+
     for (const eng::PointerEvent& e : input->pointerEvents()) {
         if (e.pointerId != eng::kMousePointerId) continue;
         if (e.phase == Phase::Down)

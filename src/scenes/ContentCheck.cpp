@@ -14,6 +14,7 @@
 #include "platform/render/Atlas.hpp"
 #include "platform/services/Localization.hpp"
 #include "scenes/SceneContent.hpp"
+#include "weapons/ShootingTuning.hpp"
 #include "weapons/WeaponsContentCheck.hpp"
 #include "zombies/PoolsTuning.hpp"
 #include "zombies/WavesContent.hpp"
@@ -53,7 +54,14 @@ void readStrings(Loaded& l, const fs::path& file, const std::string& name) {
 
 void readTuning(Loaded& l, const fs::path& file, const std::string& name) {
     l.houseTuning = HouseTuning::load(file, name, l.report.errors);
+    // The two readers of one file: an unreadable one is said once.
+    std::vector<std::string> shooting;
+    ShootingTuning::load(file, name, shooting);
+    for (std::string& e : shooting)
+        if (std::find(l.report.errors.begin(), l.report.errors.end(), e) == l.report.errors.end())
+            l.report.errors.push_back(std::move(e));
     SceneContent::readHeroLevel(l.options.contentDir, l.scenes.heroLevel, l.report.errors);
+    SceneContent::readResultsTuning(l.options.contentDir, l.scenes.results, l.report.errors);
     PoolsTuning::load(file, name, l.report.errors);
     l.pickups = PickupsTuning::load(file, name, l.report.errors);
 }
@@ -207,6 +215,16 @@ void checkSprites(Loaded& l) {
     }
 }
 
+// A clip the build does not make plays as silence: an error, as for the weapons' sounds.
+void checkSounds(Loaded& l) {
+    for (const SceneContent::Use& s : l.scenes.sounds()) {
+        const fs::path dir = l.options.assetDir / "sound";
+        if (!fs::exists(dir / (s.name + ".wav")) && !fs::exists(dir / (s.name + ".ogg")))
+            l.report.errors.push_back(s.by + " names the sound \"" + s.name +
+                                      "\", which the build does not make");
+    }
+}
+
 // What the zombies and the bookcases ask of the built art.
 void checkArt(Loaded& l) {
     auto atlas = [&l](std::string_view name) -> const eng::Atlas* {
@@ -232,6 +250,7 @@ ContentCheck::Report ContentCheck::run(const Options& options) {
     for (const ContentFile& row : kFiles) readAll(loaded, row);
     checkTexts(loaded);
     checkSprites(loaded);
+    checkSounds(loaded);
     checkArt(loaded);
     return report;
 }

@@ -26,6 +26,9 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     set->content = SceneContent::load(options.contentDir);
     std::vector<std::string> errors;
     set->houseTuning = HouseTuning::load(options.contentDir / "tuning.json", "tuning.json", errors);
+    if (errors.empty())  // an unreadable file is said once
+        set->shooting =
+            ShootingTuning::load(options.contentDir / "tuning.json", "tuning.json", errors);
     set->heroTuning = HeroTuning::load(options.contentDir / "hero.json", "hero.json", errors);
     set->weapons =
         WeaponsContent::load(options.contentDir / "weapons.json", "weapons.json", errors);
@@ -80,6 +83,11 @@ bool startLevel(eng::Engine& engine, int level, std::string& error, bool tutoria
     start.level = level;
     start.tutorial = tutorial;
     return true;
+}
+
+int menuLevelCount(eng::Engine& engine) {
+    auto* selection = engine.componentAt<LevelSelection>(menu::kMainMenu);
+    return selection ? selection->levelCount() : 0;
 }
 
 }  // namespace vastyn

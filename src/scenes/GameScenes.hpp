@@ -34,4 +34,7 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options);
 // why, when the menu is not open or there is no such level.
 bool startLevel(eng::Engine& engine, int level, std::string& error, bool tutorial = true);
 
+// The levels the menu lists; 0 when the menu is not open.
+int menuLevelCount(eng::Engine& engine);
+
 }  // namespace vastyn

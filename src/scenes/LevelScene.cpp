@@ -117,7 +117,7 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     if (eng::GameObject* loading = engine.find("Canvases/CanvasScreenLoading"))
         loading->addComponent<LoadScreenController>().prefLoadScreen = set.prefLoadScreen;
     buildVolumePanel(engine);
-    ManagerWeapons& weapons = buildWeaponSet(engine, set.weapons);
+    ManagerWeapons& weapons = buildWeaponSet(engine, set.weapons, set.shooting);
     if (eng::GameObject* panel = engine.find("Canvases/CanvasPanel"))
         buildControls(engine, *panel, set.heroTuning.controls).attack->managerWeapons = &weapons;
     PickupsBuilder::addMedKitButton(engine, set.pickups);

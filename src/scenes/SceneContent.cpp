@@ -3,6 +3,7 @@
 #include "core/CameraTuning.hpp"
 #include "scenes/ContentError.hpp"
 #include "scenes/ContentReader.hpp"
+#include "scenes/ResultsPaths.hpp"
 #include "scenes/UiLayout.hpp"
 
 namespace vastyn {
@@ -166,21 +167,81 @@ void SceneContent::readResults(const std::filesystem::path& dir, SceneContent::R
     ContentReader r("scenes/results.json", errors);
     auto doc = r.read(dir / "scenes" / "results.json");
     if (!doc) return;
-    r.onlyKeys(*doc, {"background", "canvas"}, "");
+    r.onlyKeys(*doc, {"background", "sounds", "canvas"}, "");
     results.background = r.color(*doc, "background", "", results.background);
+    if (doc->contains("sounds") && r.isObject((*doc)["sounds"], "sounds")) {
+        const Json& s = (*doc)["sounds"];
+        r.onlyKeys(s, {"victory", "defeat", "getStars", "levelUp", "countLoop", "click"}, "sounds");
+        results.clipVictory = r.string(s, "victory", "sounds", true);
+        results.clipDefeat = r.string(s, "defeat", "sounds", true);
+        results.clipGetStars = r.string(s, "getStars", "sounds", true);
+        results.clipLevelUp = r.string(s, "levelUp", "sounds", true);
+        results.clipCikMonet = r.string(s, "countLoop", "sounds", true);
+        results.clipClick = r.string(s, "click", "sounds", true);
+    } else if (!doc->contains("sounds")) {
+        r.error("", "\"sounds\" is missing");
+    }
     if (!doc->contains("canvas")) {
         r.error("", "\"canvas\" is missing");
         return;
     }
     results.canvas = UiLayout::parse(r, (*doc)["canvas"], "canvas");
     const UiElement& c = results.canvas;
-    UiLayout::require(r, c, "MainCanvas", UiLayout::kCanvas);
-    UiLayout::require(r, c, "MainCanvas/Victory", UiLayout::kAny);
-    UiLayout::require(r, c, "MainCanvas/Defeat", UiLayout::kAny);
-    for (const char* row :
-         {"MainCanvas/Kills/Value", "MainCanvas/Headshots/Value", "MainCanvas/Time/Value"})
-        UiLayout::require(r, c, row, UiLayout::kText);
-    UiLayout::require(r, c, "MainCanvas/MainMenu", UiLayout::kButton);
+    namespace p = vastyn::results;
+    UiLayout::require(r, c, p::kCanvas, UiLayout::kCanvas);
+    for (const char* o :
+         {p::kBackdropStrip, p::kVictoryPanel, p::kVictoryHeader, p::kDefeatPanel, p::kStars,
+          p::kRewardPanel, p::kCoinIcon, p::kDetailIcon, p::kExperienceMarker, p::kLevelBarFill})
+        UiLayout::require(r, c, o, UiLayout::kAny);
+    for (const char* t : {p::kDefeatHeaderText, p::kCoinTotal, p::kDetailTotal})
+        UiLayout::require(r, c, t, UiLayout::kText);
+    for (int i = 0; i < p::kStarSlots; ++i) {
+        const std::string slot = p::kStarSlot + std::to_string(i);
+        for (const char* part : {"/Star", "/StarField", "/Reward"})
+            UiLayout::require(r, c, slot + part, UiLayout::kAny);
+        for (const char* text : {"/Reward/Coins", "/Reward/Details"})
+            UiLayout::require(r, c, slot + text, UiLayout::kText);
+    }
+    for (const char* row : {p::kKills, p::kHeadshots, p::kExperience}) {
+        UiLayout::require(r, c, std::string(row) + "/Icon", UiLayout::kAny);
+        UiLayout::require(r, c, std::string(row) + "/Value", UiLayout::kText);
+    }
+    for (const char* row : {p::kHeadshotReward, p::kLevelBar})
+        UiLayout::require(r, c, std::string(row) + "/Value", UiLayout::kText);
+    for (const char* b : {p::kMainMenu, p::kRepeat, p::kX2})
+        UiLayout::require(r, c, b, UiLayout::kButton);
+    if (const UiElement* fill = c.find(std::string(p::kLevelBarFill).substr(c.name.size() + 1));
+        fill && (!fill->image || fill->image->type != UiElement::Image::Type::Filled))
+        r.error("", std::string("\"") + p::kLevelBarFill + "\" must be a filled image (the bar)");
+}
+
+void SceneContent::readResultsTuning(const std::filesystem::path& dir, Results& results,
+                                     std::vector<std::string>& errors) {
+    ContentReader r("tuning.json", errors);
+    auto doc = r.read(dir / "tuning.json");
+    if (!doc) return;
+    if (!doc->contains("results")) {
+        r.error("", "\"results\" is missing");
+        return;
+    }
+    const Json& v = (*doc)["results"];
+    if (!r.isObject(v, "results")) return;
+    r.onlyKeys(v, {"coeffExperienceWin", "backdrop"}, "results");
+    results.coeffExperienceWin =
+        r.number(v, "coeffExperienceWin", "results", results.coeffExperienceWin);
+    if (!(results.coeffExperienceWin >= 0))
+        r.error("results.coeffExperienceWin", "must be 0 or more");
+    if (v.contains("backdrop") && r.isObject(v["backdrop"], "results.backdrop")) {
+        const Json& b = v["backdrop"];
+        const std::string w = "results.backdrop";
+        r.onlyKeys(b, {"speedSprites", "direction", "repeatEvery"}, w);
+        results.backdropSpeed = r.number(b, "speedSprites", w, results.backdropSpeed);
+        results.backdropDirection = r.vec2(b, "direction", w, results.backdropDirection);
+        results.backdropRepeatEvery = r.number(b, "repeatEvery", w, results.backdropRepeatEvery);
+        if (!(results.backdropRepeatEvery >= 0))
+            r.error(ContentReader::join(w, "repeatEvery"),
+                    "must be 0 (no repeat) or the units after which the tiles repeat");
+    }
 }
 
 void SceneContent::readLevel(const std::filesystem::path& dir, SceneContent::Level& level,
@@ -235,6 +296,7 @@ SceneContent SceneContent::load(const std::filesystem::path& contentDir) {
     content.levels = LevelList::load(contentDir, errors);
     readMenu(contentDir, content.menu, errors);
     readResults(contentDir, content.results, errors);
+    readResultsTuning(contentDir, content.results, errors);
     readLevel(contentDir, content.level, errors);
     readHeroLevel(contentDir, content.heroLevel, errors);
     const CameraTuning framing =
@@ -272,6 +334,28 @@ std::vector<SceneContent::Use> SceneContent::sprites() const {
     }
     for (const LevelList::Level& l : levels.levels)
         out.push_back({menu.levelPictureAtlas + "/" + l.picture, "levels.json at " + l.house});
+    return out;
+}
+
+std::vector<SceneContent::Use> SceneContent::sounds() const {
+    std::vector<Use> out;
+    auto add = [&](const std::string& clip, const std::string& by) {
+        if (!clip.empty()) out.push_back({clip, by});
+    };
+    add(menu.music, "scenes/menu.json at music");
+    add(menu.clipClick, "scenes/menu.json at sounds.click");
+    add(menu.clipClickNavigation, "scenes/menu.json at sounds.clickNavigation");
+    add(menu.clipClickSelect, "scenes/menu.json at sounds.clickSelect");
+    add(menu.clipStartLevel, "scenes/menu.json at sounds.startLevel");
+    add(results.clipVictory, "scenes/results.json at sounds.victory");
+    add(results.clipDefeat, "scenes/results.json at sounds.defeat");
+    add(results.clipGetStars, "scenes/results.json at sounds.getStars");
+    add(results.clipLevelUp, "scenes/results.json at sounds.levelUp");
+    add(results.clipCikMonet, "scenes/results.json at sounds.countLoop");
+    add(results.clipClick, "scenes/results.json at sounds.click");
+    add(level.clipClick, "scenes/level.json at interfaceSounds.clipClick");
+    add(level.clipTimer, "scenes/level.json at interfaceSounds.clipTimer");
+    for (const LevelList::Level& l : levels.levels) add(l.music, "levels.json at " + l.house);
     return out;
 }
 

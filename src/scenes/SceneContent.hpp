@@ -42,6 +42,15 @@ struct SceneContent {
     };
     struct Results {
         eng::Color background = eng::Color::hex(0x101218);
+        // The results' sounds (clip names).
+        std::string clipVictory, clipDefeat, clipGetStars, clipLevelUp, clipCikMonet, clipClick;
+        // From tuning.json's "results": the victory's experience multiplier and
+        // the backdrop's drift (reference units a second, and the distance
+        // after which its tiles repeat).
+        float coeffExperienceWin = 1.5f;
+        float backdropSpeed = 0;
+        eng::Vec2 backdropDirection{-1, 0};
+        float backdropRepeatEvery = 0;
         UiElement canvas;  // MainCanvas
     };
     struct Level {
@@ -82,6 +91,9 @@ struct SceneContent {
                             std::vector<std::string>& errors);
     static void readLevel(const std::filesystem::path& contentDir, Level& level,
                           std::vector<std::string>& errors);
+    // tuning.json's "results".
+    static void readResultsTuning(const std::filesystem::path& contentDir, Results& results,
+                                  std::vector<std::string>& errors);
     // tuning.json's "vastynLevel".
     static void readHeroLevel(const std::filesystem::path& contentDir, HeroLevel& heroLevel,
                               std::vector<std::string>& errors);
@@ -93,6 +105,8 @@ struct SceneContent {
     };
     std::vector<Use> textKeys() const;
     std::vector<Use> sprites() const;
+    // The clips the scenes play: the menu's, the results' and the level's.
+    std::vector<Use> sounds() const;
 };
 
 }  // namespace vastyn

@@ -10,6 +10,7 @@
 #include "platform/core/Core.hpp"
 #include "scenes/SceneAssets.hpp"
 #include "scenes/SceneContent.hpp"
+#include "weapons/ShootingTuning.hpp"
 #include "weapons/WeaponsContent.hpp"
 #include "zombies/PoolsTuning.hpp"
 #include "zombies/WavesContent.hpp"
@@ -30,6 +31,7 @@ struct SceneSet {
     HouseTuning houseTuning;
     HeroTuning heroTuning;
     WeaponsContent weapons;
+    ShootingTuning shooting;
     // One layout per level, by level number, with its waves and zombie manager.
     std::vector<LoadLevelsData::LevelData> layouts;
     // Each level's waves file, by level number (the ammunition chances live here).

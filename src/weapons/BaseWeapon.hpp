@@ -13,6 +13,7 @@ namespace vastyn {
 
 class Magazine;
 class ManagerWeapons;
+class PlayerHealth;
 
 // What every weapon type shares: its tuning (damage, spread, shot interval,
 // the hero's body frames for it, sounds), the firing loop, and the reload
@@ -83,10 +84,16 @@ public:
     // the weapon types move the bullets.
     void ReloadAmmo() override {}
 
+    // The weapon in the hero's hands right now.
+    bool current() const;
     bool firing() const { return _firingLoop.running(); }
     // Shots fired by this copy since it was made.
     int shots() const { return _shots; }
     ManagerWeapons* managerWeapons() const { return _managerWeapons.get(); }
+
+    // How far a bullet's ray reaches.
+    static constexpr float kBulletRange = 100;
+    static constexpr float kBulletTracerWidth = 0.75f;
 
 protected:
     BaseWeapon() = default;
@@ -97,6 +104,35 @@ protected:
     // The standard refill: the magazine's bullets go back to the reserve and
     // as many as fit come out again; an endless weapon simply fills up.
     void StandardRefill();
+    // The hero is showing reload frames (of any weapon).
+    bool reloadRunning() const;
+    // The magazine is not full, and the ammunition is endless or a bullet is in reserve.
+    bool reloadPossible() const;
+
+    // One bullet, started as a sequence of this weapon: along the aim with a
+    // random spread, through as many elements as its health lasts, one a
+    // frame, each taking the full damage; then its tracer from where the
+    // muzzle is by then. A primary bullet spends a round when it ends
+    // (SpendBullet); a free one spends nothing.
+    eng::Sequence CoroutineBullet(int healthBullet, float pushForce, bool primary);
+    // Where a bullet keeps its health: its own, unless the type shares one
+    // among all its bullets in flight.
+    virtual int* sharedBulletHealth() { return nullptr; }
+    // A bullet has just hit an element; tagE: its collider carries the
+    // enemies' tag "E".
+    virtual void OnBulletHit(bool /*tagE*/, bool /*primary*/) {}
+    // The round a bullet spends when it ends. Only the weapon in hand reacts to
+    // running dry: it reloads if it can, otherwise it stops firing and the
+    // hero switches to the next weapon with ammunition.
+    void SpendBullet();
+    // Heals the hero by `amount` in `percent` of the draws, while he is alive.
+    void HealPerk(PlayerHealth* health, int amount, float percent);
+    // What a healing perk gives: 5 % of the hero's maximum health, in whole points.
+    static int healPerkAmount(int maxHealth) {
+        return static_cast<int>(static_cast<float>(maxHealth) / 100.0f * 5.0f);
+    }
+    // The elite flag in the engine's log, as every weapon type does before its first frame.
+    void LogElite() const;
 
 private:
     eng::Sequence FiringLoop();
@@ -107,6 +143,7 @@ private:
     eng::Ref<Magazine> _magazine;
     bool _eliteStatus = false;
     int _shots = 0;
+    int _attacks = 0;  // attacks ended so far
     eng::SequenceHandle _firingLoop;
     eng::SequenceHandle _reloadSound;
 };

@@ -1,5 +1,6 @@
 #include "weapons/ManagerWeapons.hpp"
 
+#include "core/CameraController.hpp"
 #include "core/Data.hpp"
 #include "core/SoundsController.hpp"
 #include "hero/HeroPaths.hpp"
@@ -8,7 +9,10 @@
 #include "hud/InterfaceController.hpp"
 #include "hud/JoystickAttack.hpp"
 #include "platform/ui/Button.hpp"
+#include "weapons/IndicatorDispersion.hpp"
+#include "weapons/ListElementsForHitting.hpp"
 #include "weapons/Magazine.hpp"
+#include "weapons/PoolShootingLine.hpp"
 
 namespace vastyn {
 
@@ -40,6 +44,11 @@ void ManagerWeapons::onStart() {
     eng::Engine& e = engine();
     _joystickAttack = e.componentAt<JoystickAttack>(controls::kAttackPanel);
     _soundsController = e.componentAt<SoundsController>("Sounds");
+    _listElementsForHitting = e.componentAt<ListElementsForHitting>("_Game");
+    _poolShootingLine = e.componentAt<PoolShootingLine>("STATIC");
+    _indicatorDispersion = e.componentAt<IndicatorDispersion>(hero::kIndicatorDispersion);
+    _cameraController = e.findComponent<CameraController>();
+    _physics = e.service<eng::PhysicsWorld>();
     if (!playerAnimation) playerAnimation = e.componentAt<PlayerAnimation>(hero::kPlayer);
     if (!trPointShot) {
         if (eng::GameObject* hand = e.find(std::string(hero::kPlayer) + "/" + hero::kWeaponPoint))
@@ -153,6 +162,24 @@ void ManagerWeapons::Switch(int step) {
     if (SoundsController* s = _soundsController.get()) s->PlayOneShot(clipSwitchWeapon, 1);
     GetCurrentWeapon()->SelectWeapon();
     placeShotPoint();
+}
+
+eng::Vec2 ManagerWeapons::shotPoint() const {
+    const eng::GameObject* point = trPointShot.get();
+    return point ? point->transform().position().xy() : eng::Vec2{};
+}
+
+eng::Vec2 ManagerWeapons::aim() const {
+    const JoystickAttack* j = _joystickAttack.get();
+    return j ? j->direction() : eng::Vec2{};
+}
+
+std::optional<eng::RaycastHit> ManagerWeapons::CastShot(eng::Vec2 origin, eng::Vec2 direction,
+                                                        float distance) {
+    if (!_physics) _physics = engine().service<eng::PhysicsWorld>();
+    if (!_physics) return std::nullopt;
+    ++_shotStats.raysCast;
+    return _physics->raycast(origin, direction, distance, enemyLayer);
 }
 
 void ManagerWeapons::placeShotPoint() {

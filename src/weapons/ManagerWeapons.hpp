@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "hero/IAnimationWeapons.hpp"
@@ -9,11 +11,16 @@
 #include "hud/IAttackMagazine.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/core/Core.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 #include "weapons/IControllableWeapon.hpp"
 
 namespace vastyn {
 
+class CameraController;
+class IndicatorDispersion;
 class JoystickAttack;
+class ListElementsForHitting;
+class PoolShootingLine;
 class SoundsController;
 
 // The hero's weapons in a level, on "STATIC/Player/Weapon": one copy of each
@@ -29,6 +36,8 @@ class ManagerWeapons : public eng::Behaviour<ManagerWeapons>,
 public:
     // Authored settings.
     eng::AudioClipPtr clipSwitchWeapon;
+    // The physics layers (a mask) every shot ray is cast against.
+    uint32_t enemyLayer = 0;
     // Both found before the first frame when not set: the hero's animation
     // and his shot point "_Player/WeaponPoint/Laser".
     eng::Ref<PlayerAnimation> playerAnimation;
@@ -61,8 +70,31 @@ public:
     void NextWeapon();
     void PreviousWeapon();
 
+    // The shooting services the weapons share, found before the first frame:
+    // the hit registry on "_Game", the tracers on "STATIC", the spread
+    // indicator, the camera that kicks. Any may be missing; a shot then does
+    // without it.
     JoystickAttack* joystickAttack() const { return _joystickAttack.get(); }
     SoundsController* soundsController() const { return _soundsController.get(); }
+    ListElementsForHitting* listElementsForHitting() const { return _listElementsForHitting.get(); }
+    PoolShootingLine* poolShootingLine() const { return _poolShootingLine.get(); }
+    IndicatorDispersion* indicatorDispersion() const { return _indicatorDispersion.get(); }
+    CameraController* cameraController() const { return _cameraController.get(); }
+
+    // The shot point's position and the joystick's smoothed aim, as shots read them now.
+    eng::Vec2 shotPoint() const;
+    eng::Vec2 aim() const;
+    // One shot ray against enemyLayer, counted.
+    std::optional<eng::RaycastHit> CastShot(eng::Vec2 origin, eng::Vec2 direction, float distance);
+
+    // What the weapons fired, for the state report and the benchmark.
+    struct ShotStats {
+        long long bullets = 0;  // bullets and pellets, all weapons
+        int bulletsInFlight = 0;
+        long long raysCast = 0;
+    };
+    ShotStats& shotStats() { return _shotStats; }
+    const ShotStats& shotStats() const { return _shotStats; }
 
     // IAttackMagazine and IPlayerActionWeapons: 0 while no weapon is current.
     int currentBulletsInMagazine() const override;
@@ -82,6 +114,12 @@ private:
     std::vector<eng::Ref<IWeaponFrames>> _frames;  // the same weapons, as the hero draws them
     eng::Ref<JoystickAttack> _joystickAttack;
     eng::Ref<SoundsController> _soundsController;
+    eng::Ref<ListElementsForHitting> _listElementsForHitting;
+    eng::Ref<PoolShootingLine> _poolShootingLine;
+    eng::Ref<IndicatorDispersion> _indicatorDispersion;
+    eng::Ref<CameraController> _cameraController;
+    eng::PhysicsWorld* _physics = nullptr;
+    ShotStats _shotStats;
     int _currentWeapon = 0;
 };
 

@@ -4,10 +4,21 @@
 #include "hero/NamedFrames.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/render/AssetError.hpp"
+#include "platform/render/LineRenderer.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "weapons/IndicatorDispersion.hpp"
 #include "weapons/Magazine.hpp"
 #include "weapons/ManagerWeapons.hpp"
+#include "weapons/PoolShootingLine.hpp"
+#include "weapons/ShootingLineController.hpp"
 #include "weapons/SpritePlayerWeapon.hpp"
-#include "weapons/WeaponStandIn.hpp"
+#include "weapons/WeaponAutomatic.hpp"
+#include "weapons/WeaponMelee.hpp"
+#include "weapons/WeaponPistol.hpp"
+#include "weapons/WeaponSG.hpp"
+#include "weapons/WeaponShotgun.hpp"
+#include "weapons/WeaponShotgunTier3.hpp"
+#include "weapons/WeaponSniper.hpp"
 
 namespace vastyn {
 namespace {
@@ -22,6 +33,48 @@ eng::AudioClipPtr clip(eng::Engine& engine, const std::string& name, const std::
     return std::make_shared<eng::AudioClip>(name, 0.0);
 }
 
+// Tracers and the spread marks over the hero and his weapon.
+constexpr int kOrderTracer = 45;
+constexpr int kOrderIndicator = 46;
+
+template <class T>
+T& bullets(eng::GameObject& t, const WeaponsContent::Weapon& w) {
+    auto& weapon = t.addComponent<T>();
+    weapon.healthBullet = w.healthBullet;
+    weapon.pushForce = w.pushForce;
+    return weapon;
+}
+
+template <class T>
+T& pellets(eng::GameObject& t, const WeaponsContent::Weapon& w) {
+    auto& weapon = t.addComponent<T>();
+    weapon.pushForce = w.pushForce;
+    weapon.countShells = w.shells;
+    weapon.killingDistance = w.killingDistance;
+    return weapon;
+}
+
+BaseWeapon& addType(eng::GameObject& t, const WeaponsContent::Weapon& w) {
+    using Type = WeaponsContent::Type;
+    switch (w.type) {
+        case Type::Pistol:
+            return bullets<WeaponPistol>(t, w);
+        case Type::SG:
+            return bullets<WeaponSG>(t, w);
+        case Type::Automatic:
+            return bullets<WeaponAutomatic>(t, w);
+        case Type::Sniper:
+            return bullets<WeaponSniper>(t, w);
+        case Type::Shotgun:
+            return pellets<WeaponShotgun>(t, w);
+        case Type::ShotgunTier3:
+            return pellets<WeaponShotgunTier3>(t, w);
+        case Type::Melee:
+            break;
+    }
+    return t.addComponent<WeaponMelee>();
+}
+
 eng::GameObject& buildTemplate(eng::Engine& engine, const WeaponsContent::Weapon& w) {
     eng::GameObject& t = engine.createTemplate(weaponTemplateName(w.id));
     const std::string user = "Weapon " + std::to_string(w.id);
@@ -32,7 +85,7 @@ eng::GameObject& buildTemplate(eng::Engine& engine, const WeaponsContent::Weapon
     magazine.minDropAmmo = w.dropMin;
     magazine.maxDropAmmo = w.dropMax;
 
-    auto& weapon = t.addComponent<WeaponStandIn>();
+    BaseWeapon& weapon = addType(t, w);
     weapon.intIdentifier = w.id;
     weapon.positionShot = w.positionShot;
     weapon.spritesIdle = namedFrames(engine, w.idle, user);
@@ -78,14 +131,55 @@ std::vector<eng::Ref<eng::GameObject>> defaultWeaponTemplates(eng::Engine& engin
     return out;
 }
 
-ManagerWeapons& buildWeaponSet(eng::Engine& engine, const WeaponsContent& content) {
-    eng::GameObject* root = engine.find("STATIC");
-    if (!root) root = &engine.createObject("STATIC");
-    eng::GameObject* group = root->findChild("Player");
-    if (!group) group = &engine.createObject("Player", root);
-    eng::GameObject& set = engine.createObject("Weapon", group);
+eng::GameObject& rootObject(eng::Engine& engine, const char* name) {
+    if (eng::GameObject* o = engine.find(name)) return *o;
+    return engine.createObject(name);
+}
+
+eng::GameObject& child(eng::Engine& engine, eng::GameObject& parent, const char* name) {
+    if (eng::GameObject* o = parent.findChild(name)) return *o;
+    return engine.createObject(name, &parent);
+}
+
+eng::GameObject& tracerTemplate(eng::Engine& engine, const ShootingTuning& tuning) {
+    if (eng::GameObject* t = engine.findTemplate("ShootingLine")) return *t;
+    eng::GameObject& t = engine.createTemplate("ShootingLine");
+    auto& renderer = t.addComponent<eng::LineRenderer>();
+    renderer.setSortingOrder(kOrderTracer);
+    renderer.setWidth(tuning.tracerWidth);
+    auto& line = t.addComponent<ShootingLineController>();
+    line.textures = namedFrames(engine, tuning.tracerTextures, "The tracer");
+    line.duratuinAnimation = tuning.tracerDuration;
+    return t;
+}
+
+ManagerWeapons& buildWeaponSet(eng::Engine& engine, const WeaponsContent& content,
+                               const ShootingTuning& shooting) {
+    eng::GameObject& root = rootObject(engine, "STATIC");
+    eng::GameObject& set = engine.createObject("Weapon", &child(engine, root, "Player"));
     auto& manager = set.addComponent<ManagerWeapons>();
     manager.clipSwitchWeapon = clip(engine, content.clipSwitchWeapon, "The weapon switch");
+    manager.enemyLayer = shooting.enemyLayerMask();
+
+    if (!root.getComponent<PoolShootingLine>()) {
+        auto& pool = root.addComponent<PoolShootingLine>();
+        pool.prefShootingLine = &tracerTemplate(engine, shooting);
+        pool.countShootingLine = shooting.countShootingLine;
+    }
+
+    // The hero's builder may have made the object already, empty.
+    eng::GameObject& dynamic = rootObject(engine, "DYNAMIC");
+    eng::GameObject& indicator =
+        child(engine, child(engine, dynamic, "Player"), "IndicatorDispersion");
+    if (!indicator.getComponent<IndicatorDispersion>()) {
+        const eng::SpritePtr mark =
+            namedSprite(engine, shooting.indicatorMark, "The spread indicator");
+        for (const char* name : {"Ind0", "Ind1"})
+            child(engine, indicator, name)
+                .addComponent<eng::SpriteRenderer>(mark)
+                .setSortingOrder(kOrderIndicator);
+        indicator.addComponent<IndicatorDispersion>();
+    }
     return manager;
 }
 

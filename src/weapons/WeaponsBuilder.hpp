@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Core.hpp"
+#include "weapons/ShootingTuning.hpp"
 #include "weapons/WeaponsContent.hpp"
 
 namespace vastyn {
@@ -25,9 +26,12 @@ std::vector<eng::GameObject*> buildWeaponTemplates(eng::Engine& engine,
 std::vector<eng::Ref<eng::GameObject>> defaultWeaponTemplates(eng::Engine& engine,
                                                               const WeaponsContent& content);
 
-// The level's weapon set, "STATIC/Player/Weapon" with its manager; call it
-// while the level is being built, after the hero and his controls.
-ManagerWeapons& buildWeaponSet(eng::Engine& engine, const WeaponsContent& content);
+// The level's weapon set, "STATIC/Player/Weapon" with its manager, and what
+// its shots draw: the tracer pool on "STATIC" and the spread indicator
+// "DYNAMIC/Player/IndicatorDispersion" with its two marks. Call it while the
+// level is being built, after the hero and his controls.
+ManagerWeapons& buildWeaponSet(eng::Engine& engine, const WeaponsContent& content,
+                               const ShootingTuning& shooting = {});
 
 // The hero's hands on his template: "WeaponPoint" turns with the aim.
 void addHeroWeaponPoint(eng::GameObject& player);

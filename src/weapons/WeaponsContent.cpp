@@ -105,6 +105,9 @@ public:
         }
         return v;
     }
+    bool has(const char* key) const { return obj_.contains(key); }
+    // A key that is there but not this reader's to read: reported by the caller.
+    void skip(const char* key) { seen_.insert(key); }
     // Reports the keys nobody asked for.
     void finish() {
         for (auto& [key, value] : obj_.items())
@@ -181,6 +184,54 @@ void readPoint(Reader& r, const char* key, eng::Vec2& out) {
     out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
 }
 
+using Type = WeaponsContent::Type;
+constexpr Type kTypes[] = {Type::Pistol,    Type::SG,     Type::Shotgun, Type::ShotgunTier3,
+                           Type::Automatic, Type::Sniper, Type::Melee};
+
+// The type, then the keys of that type: bullet health for bullets, shells and
+// reach for pellets, a kick for both. A key of another type is a mistake.
+void readType(Reader& r, WeaponsContent::Weapon& w) {
+    const json* v = r.get("type");
+    bool known = false;
+    if (v && v->is_string())
+        for (Type t : kTypes)
+            if (v->get<std::string>() == WeaponsContent::typeName(t)) {
+                w.type = t;
+                known = true;
+            }
+    if (v && !known)
+        r.error("type",
+                "must be one of Pistol, SG, Shotgun, ShotgunTier3, Automatic, Sniper, Melee");
+    const bool bullets = WeaponsContent::firesBullets(w.type);
+    const bool pellets = WeaponsContent::firesPellets(w.type);
+    struct Key {
+        const char* name;
+        bool used;
+    } keys[] = {{"healthBullet", bullets},
+                {"pushForce", bullets || pellets},
+                {"shells", pellets},
+                {"killingDistance", pellets}};
+    for (const Key& k : keys) {
+        if (!known || k.used || !r.has(k.name)) continue;
+        r.skip(k.name);
+        r.error(k.name,
+                std::string("is not used by a weapon of type ") + WeaponsContent::typeName(w.type));
+    }
+    if (!known) {
+        for (const Key& k : keys) r.skip(k.name);
+        return;
+    }
+    if (bullets)
+        w.healthBullet = r.integer("healthBullet", 1, 100000, "a bullet health from 1 to 100000");
+    if (bullets || pellets)
+        w.pushForce = r.number("pushForce", 0, 10, true, "a camera kick from 0 to 10");
+    if (pellets) {
+        w.shells = r.integer("shells", 1, 100, "a number of pellets from 1 to 100");
+        w.killingDistance =
+            r.number("killingDistance", 0, 100, false, "a reach in units, above 0 and at most 100");
+    }
+}
+
 bool readWeapon(const json& entry, const std::string& where, WeaponsContent::Weapon& w,
                 std::vector<std::string>& errors) {
     if (!entry.is_object()) {
@@ -191,6 +242,7 @@ bool readWeapon(const json& entry, const std::string& where, WeaponsContent::Wea
     w.id = r.integer("id", 0, 1000000, "a whole number from 0 to 1000000");
     w.weaponClass = r.integer("class", 0, WeaponsContent::kClasses - 1, "a class from 0 to 4");
     w.level = r.integer("level", 0, WeaponsContent::kLevels - 1, "a level from 0 to 2");
+    readType(r, w);
     readStats(r, w);
     w.endless = r.boolean("endless");
     w.reserve = r.integer("reserve", 0, 100000, "a number of bullets from 0 to 100000");
@@ -218,6 +270,26 @@ bool readWeapon(const json& entry, const std::string& where, WeaponsContent::Wea
 }
 
 }  // namespace
+
+const char* WeaponsContent::typeName(Type t) {
+    switch (t) {
+        case Type::Pistol:
+            return "Pistol";
+        case Type::SG:
+            return "SG";
+        case Type::Shotgun:
+            return "Shotgun";
+        case Type::ShotgunTier3:
+            return "ShotgunTier3";
+        case Type::Automatic:
+            return "Automatic";
+        case Type::Sniper:
+            return "Sniper";
+        case Type::Melee:
+            return "Melee";
+    }
+    return "?";
+}
 
 std::string WeaponsContent::Weapon::where(const std::string& file) const {
     return file + ": weapon " + std::to_string(id);
@@ -279,6 +351,13 @@ WeaponsContent WeaponsContent::parse(const std::string& text, const std::string&
             errors.push_back(file + ": class " + std::to_string(c) +
                              " has no level-0 weapon, which a level carries until the workshop "
                              "chooses");
+    // The workshop lays the catalogue out as one weapon per class and level.
+    for (int c = 0; c < kClasses; ++c)
+        for (int level = 1; level < kLevels; ++level)
+            if (!places.count({c, level}))
+                errors.push_back(file + ": class " + std::to_string(c) + " has no level-" +
+                                 std::to_string(level) +
+                                 " weapon; the workshop shows one for each class and level");
     return out;
 }
 

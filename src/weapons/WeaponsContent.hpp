@@ -16,12 +16,28 @@ struct WeaponsContent {
     static constexpr int kClasses = 5;
     static constexpr int kLevels = 3;
 
+    // The weapon type a template carries: what a shot is, its elite perk, how
+    // it reloads. Melee is for tests; no catalogue weapon uses it.
+    enum class Type { Pistol, SG, Shotgun, ShotgunTier3, Automatic, Sniper, Melee };
+    static const char* typeName(Type t);
+    // Bullets (one piercing ray a shot) or pellets (a fan a shot).
+    static bool firesBullets(Type t) {
+        return t == Type::Pistol || t == Type::SG || t == Type::Automatic || t == Type::Sniper;
+    }
+    static bool firesPellets(Type t) { return t == Type::Shotgun || t == Type::ShotgunTier3; }
+
     struct Weapon {
         int id = 0;           // the catalogue's key, saved with the progress
         int weaponClass = 0;  // 0 to 4, also the weapon's slot in a level
         int level = 0;        // 0 to 2 within its class
-        // Damage, shots per minute, spread in hundredths, magazine size.
+        Type type = Type::Pistol;
+        // Damage, shots per minute, spread in hundredths, magazine size. A
+        // shotgun's damage is a whole shot's, shared out among its pellets.
         std::array<int, 4> stats{};
+        int healthBullet = 100;     // bullets: what a bullet can pass through
+        float pushForce = 1;        // the camera's kick per bullet or shot
+        int shells = 1;             // pellets: a fan's pellets
+        float killingDistance = 5;  // pellets: their reach in units
         bool endless = false;
         int reserve = 0;
         int dropMin = 5, dropMax = 10;  // a drop holds [dropMin, dropMax)

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "hero/HeroTuning.hpp"
+#include "weapons/ShootingTuning.hpp"
 #include "weapons/WeaponsContent.hpp"
 
 namespace vastyn {
@@ -116,6 +117,13 @@ std::vector<std::string> checkWeaponContent(const std::filesystem::path& content
         needSound(art, where + ": clips.reload", w.clipReload, errors);
     }
     needSound(art, "weapons.json: clipSwitchWeapon", weapons.clipSwitchWeapon, errors);
+
+    // The tracers and the spread marks; the section's own faults are tuning.json's row.
+    std::vector<std::string> tuningErrors;
+    const ShootingTuning shooting =
+        ShootingTuning::load(contentDir / "tuning.json", "tuning.json", tuningErrors);
+    needFrames(art, "tuning.json: shooting", "tracerTextures", shooting.tracerTextures, 1, errors);
+    needFrames(art, "tuning.json: shooting", "indicatorMark", shooting.indicatorMark, 1, errors);
     return errors;
 }
 

@@ -4,6 +4,7 @@
 #include "weapons/BaseWeapon.hpp"
 #include "weapons/Magazine.hpp"
 #include "weapons/ManagerWeapons.hpp"
+#include "weapons/PoolShootingLine.hpp"
 
 namespace vastyn {
 
@@ -28,6 +29,18 @@ nlohmann::json weaponsReport(eng::Engine& engine) {
     return {{"current", manager->currentWeapon()},
             {"reloading", animation && animation->reloadAmmo()},
             {"list", std::move(list)}};
+}
+
+nlohmann::json shootingReport(eng::Engine& engine) {
+    const ManagerWeapons* manager = engine.componentAt<ManagerWeapons>(hero::kWeapons);
+    if (!manager) return nullptr;
+    const ManagerWeapons::ShotStats& stats = manager->shotStats();
+    const PoolShootingLine* pool = manager->poolShootingLine();
+    return {{"bullets", stats.bullets},
+            {"bulletsInFlight", stats.bulletsInFlight},
+            {"raysCast", stats.raysCast},
+            {"tracers",
+             {{"pooled", pool ? pool->pooled() : 0}, {"showing", pool ? pool->showing() : 0}}}};
 }
 
 }  // namespace vastyn

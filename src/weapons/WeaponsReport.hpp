@@ -12,4 +12,9 @@ namespace vastyn {
 // while the level has no weapon set.
 nlohmann::json weaponsReport(eng::Engine& engine);
 
+// What the shots did: {"bullets" (bullets and pellets fired by every weapon),
+// "bulletsInFlight", "raysCast", "tracers": {"pooled", "showing"}}; null
+// while the level has no weapon set.
+nlohmann::json shootingReport(eng::Engine& engine);
+
 }  // namespace vastyn

@@ -41,23 +41,22 @@ eng::Sequence ZombieManager::CoroutineFillPools() {
     listNotActiveZombies.assign(types, {});
     size_t everyone = 0;
     for (size_t i = 0; i < types; ++i) {
-        const auto& counts = _waveController->maxCountZombiesOnScreen;
-        const int count = i < counts.size() ? counts[i] : 0;
         // Room for all, and for the boss, who counts as type 0, so that
         // the lists never grow once the run is on.
-        const size_t room = static_cast<size_t>(std::max(count, 0)) + 1;
+        const size_t room = static_cast<size_t>(countOf(i)) + 1;
         listActiveZombies[i].reserve(room);
         listNotActiveZombies[i].reserve(room);
         everyone += room;
     }
     _replanning.reserve(everyone);
 
+    size_t left = 0;
+    for (size_t i = 0; i < types; ++i)
+        if (_waveController->prefZombies[i]) left += static_cast<size_t>(countOf(i));
+    _poolsReady = left == 0;
     for (size_t i = 0; i < types; ++i) {
         eng::GameObject* prefab = _waveController->prefZombies[i].get();
-        const int count = i < _waveController->maxCountZombiesOnScreen.size()
-                              ? _waveController->maxCountZombiesOnScreen[i]
-                              : 0;
-        for (int n = 0; prefab && n < count; ++n) {
+        for (int n = 0; prefab && n < countOf(i); ++n) {
             eng::GameObject& copy = engine().instantiate(*prefab, parent);
             auto* controller = copy.getComponent<IZombieController>();
             if (controller) {
@@ -65,10 +64,15 @@ eng::Sequence ZombieManager::CoroutineFillPools() {
                 controller->setNumberZombie(static_cast<int>(i));
             }
             copy.setActive(false);
+            _poolsReady = --left == 0;
             co_await eng::NextFrame{};
         }
     }
-    _poolsReady = true;
+}
+
+int ZombieManager::countOf(size_t type) const {
+    const auto& counts = _waveController->maxCountZombiesOnScreen;
+    return type < counts.size() ? std::max(counts[type], 0) : 0;
 }
 
 void ZombieManager::AddActiveZombie(IZombieController& zombie, int type) {

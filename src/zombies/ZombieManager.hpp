@@ -70,6 +70,8 @@ public:
 private:
     eng::Sequence CoroutineFillPools();
     eng::Sequence SpawnerZombie(int type, int entryIndex);
+    // How many the pool of `type` makes.
+    int countOf(size_t type) const;
 
     eng::Ref<WaveController> _waveController;
     eng::Ref<SoundsController> _soundsController;

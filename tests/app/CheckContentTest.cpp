@@ -74,6 +74,31 @@ TEST(CheckContent, CatchesEachBrokenFileTheGameLoads) {
              write(c / "tuning.json", j.dump(2));
          },
          "tuning.json: houseGeometry.slabThickness must be a thickness in units"},
+        {"tuning, what shots hit",
+         [](auto& c, auto&) {
+             nlohmann::json j;
+             std::ifstream(c / "tuning.json") >> j;
+             j["shooting"]["enemyLayer"] = {8, 40};
+             write(c / "tuning.json", j.dump(2));
+         },
+         "tuning.json: shooting.enemyLayer must be a list of physics layers (0 to 31), each once"},
+        {"tuning, the tracer's art",
+         [](auto& c, auto&) {
+             nlohmann::json j;
+             std::ifstream(c / "tuning.json") >> j;
+             j["shooting"]["tracerTextures"] = "fx/no_tracer";
+             write(c / "tuning.json", j.dump(2));
+         },
+         "tuning.json: shooting.tracerTextures names \"fx/no_tracer\", which the built art does "
+         "not have"},
+        {"a weapon's type",
+         [](auto& c, auto&) {
+             nlohmann::json j;
+             std::ifstream(c / "weapons.json") >> j;
+             j["weapons"][6]["shells"] = 0;
+             write(c / "weapons.json", j.dump(2));
+         },
+         "weapons.json: weapon 120.shells must be a number of pellets from 1 to 100"},
         {"levels", [](auto& c, auto&) { write(c / "levels.json", "{\"levels\": [}"); },
          "levels.json: not valid JSON (line 1, column 13, after levels: syntax error"},
         {"the menu", [](auto& c, auto&) { write(c / "scenes/menu.json", "[]"); },
@@ -113,6 +138,15 @@ TEST(CheckContent, CatchesEachBrokenFileTheGameLoads) {
              editZombie(c, [](nlohmann::json& z) { z["frameDealingDamage"] = 7; });
          },
          "zombies.json: zombie \"standard\": frameDealingDamage 7 lies past the attack's 6 frames"},
+        {"a level's waves",
+         [](auto& c, auto&) {
+             nlohmann::json j;
+             std::ifstream(c / "waves/level02.json") >> j;
+             j["waves"][1]["zombies"][0]["count"] = 9;
+             write(c / "waves/level02.json", j.dump(2));
+         },
+         "waves/level02.json: wave 1, entry 0: count 9 is more than 6 of the same entry in wave "
+         "0"},
         {"the pools",
          [](auto& c, auto&) {
              nlohmann::json j;
@@ -123,6 +157,15 @@ TEST(CheckContent, CatchesEachBrokenFileTheGameLoads) {
          "tuning.json: pools.heads must be a whole number from 0 to 1000"},
         {"an art index", [](auto&, auto& a) { write(a / "art/hud.json", "{\"image\": 3}"); },
          "art/hud.json: \"image\" wants a file name"},
+        {"a sound the results play",
+         [](auto& c, auto&) {
+             nlohmann::json j;
+             std::ifstream(c / "scenes/results.json") >> j;
+             j["sounds"]["countLoop"] = "results_count_loops";
+             write(c / "scenes/results.json", j.dump(2));
+         },
+         "scenes/results.json at sounds.countLoop names the sound \"results_count_loops\", which "
+         "the build does not make"},
         {"waves, an ammunition chance past 100",
          [](auto& c, auto&) {
              editJson(c / "waves/level03.json",
@@ -151,7 +194,8 @@ TEST(CheckContent, CatchesEachBrokenFileTheGameLoads) {
         {"weapons, a drop range upside down",
          [](auto& c, auto&) {
              editJson(c / "weapons.json", [](nlohmann::json& j) {
-                 j["weapons"][1]["drop"] = {31, 15};
+                 for (auto& w : j["weapons"])
+                     if (w["id"] == 110) w["drop"] = {31, 15};
              });
          },
          "weapons.json: weapon 110.drop must not have its least above its bound"},

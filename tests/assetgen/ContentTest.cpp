@@ -212,6 +212,17 @@ TEST(Content, EverySpriteHasTheFramesItsRecipeDeclares) {
         {"tutorial_fire", 1},
         {"tutorial_action", 1},
         {"tutorial_somersault", 1},
+        {"results_plate_victory", 1},
+        {"results_plate_defeat", 1},
+        {"results_marker_x15", 1},
+        {"results_button_x2", 1},
+        {"results_button_menu", 1},
+        {"results_button_repeat", 1},
+        {"results_icon_video", 1},
+        {"results_icon_repeat", 1},
+        {"results_backdrop_a", 1},
+        {"results_backdrop_b", 1},
+        {"results_backdrop_c", 1},
     };
     for (const auto& [name, frames] : needed) {
         ASSERT_TRUE(produced.count(name)) << name << " is missing";
@@ -267,7 +278,8 @@ TEST(Content, EverySoundHasItsDeclaredLengthAndIsHeard) {
     for (const char* needed :
          {"ui_click", "ui_click_navigation", "ui_click_select", "level_start", "hero_hurt",
           "hero_jump_voice", "hero_landing", "hero_somersault", "hero_heal", "weapon_switch",
-          "bookcase_crash", "hit_wood", "hit_concrete", "footstep"}) {
+          "bookcase_crash", "hit_wood", "hit_concrete", "footstep", "results_victory",
+          "results_defeat", "results_star", "results_level_up", "results_count_loop"}) {
         EXPECT_TRUE(names.count(needed)) << needed << " is missing";
     }
     auto files = g.generate(names);

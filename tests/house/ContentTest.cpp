@@ -118,11 +118,11 @@ TEST(Content, TheLevelListPlaysEveryHouseOnceGrowingFromTwoToFourStoreys) {
             EXPECT_EQ(map.storeyCount(), 4);
         }
         if (i > 0) {
+            // The headshot goals and the experience are authored level by level
+            // (a small house after a large one asks for fewer); time and coins grow.
             const auto& p = list.levels[i - 1];
-            EXPECT_GE(l.goalHeadshots, p.goalHeadshots);
             EXPECT_GE(l.goalTime, p.goalTime);
             EXPECT_GE(l.rewardCoinsOfStair, p.rewardCoinsOfStair);
-            EXPECT_GE(l.experience, p.experience);
         }
     }
     EXPECT_TRUE(list.levels.front().readyTutorial);

@@ -105,6 +105,28 @@ TEST_F(DesktopBindingsTest, TheControllerRunsAimsFiresAndPresses) {
     EXPECT_EQ(somersaults, 1);
 }
 
+// A reload ends the aiming while the stick is still pushed; once bullets are
+// in, the stick aims where it points again, from the joystick's rest (not
+// from where its finger stood, which would aim nowhere).
+TEST_F(DesktopBindingsTest, TheControllerAimsAgainAfterAReloadWithTheStickHeld) {
+    axis(GamepadAxis::RightX, -0.8f);
+    axis(GamepadAxis::RightY, -0.4f);
+    ASSERT_TRUE(attack().aiming());
+    const Vec2 aimed = attack().targetDirection();
+    EXPECT_LT(aimed.x, -0.8f);
+    magazine->bullets = 0;
+    attack().EndAiming();  // as a weapon does when it starts reloading
+    h.frames(3);
+    EXPECT_FALSE(attack().aiming()) << "no bullets, nothing to aim with";
+    magazine->bullets = 12;
+    h.frames(2);
+    ASSERT_TRUE(attack().aiming());
+    EXPECT_NEAR(attack().targetDirection().x, aimed.x, 1e-4f);
+    EXPECT_NEAR(attack().targetDirection().y, aimed.y, 1e-4f);
+    axis(GamepadAxis::RightX, 0);
+    axis(GamepadAxis::RightY, 0);
+}
+
 TEST_F(DesktopBindingsTest, TheMouseAimsFromTheHeroAndFiresWhileHeld) {
     // The hero stands at the screen's centre (960, 540) with his hand 1.75 units up.
     eng::GameObject& hand = h.make("WeaponPoint", player);

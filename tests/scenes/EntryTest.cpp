@@ -1,7 +1,6 @@
 #include <fstream>
 
 #include "GameFixture.hpp"
-#include "platform/ui/Text.hpp"
 #include "scenes/ContentError.hpp"
 
 namespace vtest {
@@ -22,21 +21,6 @@ TEST_F(GameTest, StartingALevelDirectlyGoesThroughTheMenusHandOver) {
     EXPECT_EQ(data().clipMusic->name(), "music_level_a");
     EXPECT_FALSE(vastyn::startLevel(e(), 0, why)) << "only from the menu";
     EXPECT_EQ(why, "level 0 cannot start: the menu is not open");
-}
-
-TEST_F(GameTest, TheResultsShowTheLastRun) {
-    end().victory = false;
-    end().kills = 42;
-    end().headshots = 7;
-    end().time = 125.4f;
-    h->loadSceneNow(kResultsScene);
-    h.frame();
-    EXPECT_TRUE(at("MainCanvas/Defeat").activeSelf());
-    EXPECT_FALSE(at("MainCanvas/Victory").activeSelf());
-    auto text = [&](const char* p) { return at(p).getComponent<eng::Text>()->text(); };
-    EXPECT_EQ(text("MainCanvas/Kills/Value"), "42");
-    EXPECT_EQ(text("MainCanvas/Headshots/Value"), "7");
-    EXPECT_EQ(text("MainCanvas/Time/Value"), "2:05");
 }
 
 // A copy of content/ with one file changed.
@@ -90,8 +74,14 @@ TEST_F(BrokenContent, ErrorsNameTheFileThePlaceAndTheValue) {
          "scenes/level.json: tutorial.interval: must be 0 or more seconds"},
         {"tuning.json", "\"experiencePerLevel\": 1000", "\"experiencePerLevel\": 0",
          "tuning.json: vastynLevel.experiencePerLevel: must be a whole number of at least 1"},
-        {"scenes/results.json", "\"color\": \"#e8c547\"", "\"color\": \"gold\"",
-         "scenes/results.json: canvas \"MainCanvas\" \"Victory\".text.color: must be a colour"},
+        {"scenes/results.json", "\"color\": \"#ffd86a\"", "\"color\": \"gold\"",
+         "scenes/results.json: canvas \"MainCanvas\" \"VictoryPanel\" \"Header\" "
+         "\"Label\".text.color: "
+         "must be a colour"},
+        {"scenes/results.json", "\"name\": \"Repeat\"", "\"name\": \"Again\"",
+         "scenes/results.json: the scene needs an element \"MainCanvas/Repeat\""},
+        {"tuning.json", "\"repeatEvery\": 3840", "\"repeatEvery\": -1",
+         "tuning.json: results.backdrop.repeatEvery: must be 0 (no repeat)"},
         {"scenes/menu.json", "\"music\": \"music_menu\",", "",
          "scenes/menu.json: \"music\" is missing"},
     };

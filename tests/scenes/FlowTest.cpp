@@ -2,7 +2,6 @@
 #include "core/GameData.hpp"
 #include "house/LevelList.hpp"
 #include "menu/PlayLevel.hpp"
-#include "scenes/ResultsSummary.hpp"
 
 namespace vtest {
 namespace {
@@ -38,10 +37,11 @@ TEST_F(GameTest, PersistentObjectsAreMadeOnceAndTheMenuMusicRestartsOnEveryOpeni
     ASSERT_TRUE(h.runUntil([&] { return scene() == kResultsScene; }, 400));
     h.frame();
     countPersistent();
-    EXPECT_TRUE(at("MainCanvas/Victory").activeSelf());
-    EXPECT_FALSE(at("MainCanvas/Defeat").activeSelf());
-
-    h.seconds(1.1);  // the results fade in
+    ASSERT_TRUE(h.runUntil([&] { return at("MainCanvas/MainMenu").activeSelf(); }, 3000))
+        << "the results run to their main menu button";
+    EXPECT_TRUE(at("MainCanvas/VictoryPanel").activeSelf());
+    EXPECT_FALSE(at("MainCanvas/DefeatPanel").activeSelf());
+    h.seconds(0.4);  // the button's appearance
     tap("MainCanvas/MainMenu");
     ASSERT_TRUE(h.runUntil([&] { return scene() == kMenuScene; }, 200));
     countPersistent();

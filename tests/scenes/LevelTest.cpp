@@ -212,9 +212,9 @@ TEST_F(GameTest, ADefeatWhileFrozenReachesTheResultsThreeRealSecondsAndOneLater)
     h.seconds(0.9);
     EXPECT_EQ(scene(), kLevelScene);
     ASSERT_TRUE(h.runUntil([&] { return scene() == kResultsScene; }, 10));
-    h.frame();
-    EXPECT_TRUE(at("MainCanvas/Defeat").activeSelf());
-    EXPECT_FALSE(at("MainCanvas/Victory").activeSelf());
+    h.seconds(1.6);
+    EXPECT_TRUE(at("MainCanvas/DefeatPanel").activeSelf());
+    EXPECT_FALSE(at("MainCanvas/VictoryPanel").activeSelf());
 }
 
 // Mended: a late end of a run (the revival's own timer, a second death) or a
@@ -241,10 +241,10 @@ TEST_F(GameTest, TheFirstEndOfARunStands) {
         EXPECT_EQ(e().time().timeScale(), 0.0f) << "a revival after the end does not unfreeze";
         EXPECT_EQ(end().victory, wonFirst);
         ASSERT_TRUE(h.runUntil([&] { return scene() == kResultsScene; }, 400));
-        eng::GameObject* results = e().find("_Results");
+        eng::GameObject* results = e().find("EndGame");
         h.seconds(5);
-        EXPECT_EQ(e().find("_Results"), results) << "the results load once";
-        EXPECT_EQ(at("MainCanvas/Victory").activeSelf(), wonFirst);
+        EXPECT_EQ(e().find("EndGame"), results) << "the results load once";
+        EXPECT_EQ(at("MainCanvas/VictoryPanel").activeSelf(), wonFirst);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "GameFixture.hpp"
 #include "core/DataEndGame.hpp"
+#include "core/EndGameController.hpp"
 #include "core/GameData.hpp"
 #include "platform/services/Localization.hpp"
 #include "platform/services/PlatformStack.hpp"
@@ -71,11 +72,36 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
     h.seconds(1.2);  // faded in
     expectLaidOut("Main_Canvas");
 
-    for (bool victory : {true, false}) {
-        SCOPED_TRACE(victory ? "victory" : "defeat");
-        h->find("Data")->getComponent<vastyn::DataEndGame>()->victory = victory;
+    // The results once their buttons are in, with numbers as long as a long
+    // game makes them: a first win with three stars, a defeat, a replay.
+    struct Results {
+        const char* name;
+        bool victory;
+        int oldStars;
+    };
+    for (Results r :
+         {Results{"victory", true, 0}, Results{"defeat", false, 0}, Results{"replay", true, 3}}) {
+        SCOPED_TRACE(r.name);
+        vastyn::DataEndGame& end = *h->find("Data")->getComponent<vastyn::DataEndGame>();
+        end.numberLevel = 0;
+        end.victory = r.victory;
+        end.kills = end.experiancePerKilling = 99999;
+        end.headshots = end.goalHeadshots = 9999;
+        end.time = 100;
+        end.goalTime = 110;
+        end.rewardCoins = end.rewardDetails = 9999;
+        end.rewardCoinsOfHeadshots = 9;
+        vastyn::GameData::levelVastyn = 99;
+        while (vastyn::GameData::levelsInfo.count() < 1) vastyn::GameData::AddLevelInfo();
+        vastyn::GameData::SetLevelInfo(0, r.oldStars, 0, 0);
         h->loadSceneNow(vastyn::kResultsScene);
-        h.seconds(1.2);
+        auto* results = h->find("EndGame")->getComponent<vastyn::EndGameController>();
+        // Long frames to the end (each is drawn); the effects land exactly all the same.
+        h.setFrameDelta(0.1);
+        ASSERT_TRUE(h.runUntil(
+            [&] { return results->step() == vastyn::EndGameController::Step::Done; }, 1000));
+        h.seconds(0.4);
+        h.setFrameDelta(1.0 / 60);
         expectLaidOut("MainCanvas");
     }
 

@@ -6,9 +6,12 @@
 // end; one physics step per frame (0.02 s). Every frame has a name a test
 // can read: "w<slot> idle 2", "legs run 5", "aim body".
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "WeaponStandIn.hpp"
+#include "core/CameraController.hpp"
 #include "core/Data.hpp"
 #include "core/SoundsController.hpp"
 #include "hero/HeroAnimationBuilder.hpp"
@@ -17,11 +20,22 @@
 #include "platform/audio/AudioPlayer.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/audio/RecordingBackend.hpp"
+#include "platform/render/LineRenderer.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "weapons/BaseWeapon.hpp"
+#include "weapons/IControllableHitting.hpp"
+#include "weapons/IndicatorDispersion.hpp"
+#include "weapons/ListElementsForHitting.hpp"
 #include "weapons/Magazine.hpp"
 #include "weapons/ManagerWeapons.hpp"
-#include "weapons/WeaponStandIn.hpp"
+#include "weapons/PoolShootingLine.hpp"
+#include "weapons/WeaponAutomatic.hpp"
+#include "weapons/WeaponMelee.hpp"
+#include "weapons/WeaponPistol.hpp"
+#include "weapons/WeaponSG.hpp"
+#include "weapons/WeaponShotgun.hpp"
+#include "weapons/WeaponShotgunTier3.hpp"
+#include "weapons/WeaponSniper.hpp"
 #include "weapons/WeaponsBuilder.hpp"
 
 namespace wtest {
@@ -35,7 +49,30 @@ inline std::vector<eng::SpritePtr> frames(const std::string& name, int n) {
     return out;
 }
 
+using Type = vastyn::WeaponsContent::Type;
+
+// A stand-in for whatever a shot can hit: a box on a layer shots hit,
+// registered with the hit registry, that takes a set amount of a bullet's
+// health and remembers each hit.
+struct Target : eng::Behaviour<Target>, vastyn::IControllableHitting {
+    struct Hit {
+        int damage;
+        Vec2 at, direction;
+        uint64_t frame;
+    };
+    int absorb = 100;
+    Vec2 size{0.5f, 2};
+    std::vector<Hit> hits;
+    int Hit(int damage, Vec2 posHit, Vec2 direction) override {
+        hits.push_back({damage, posHit, direction, engine().time().frameCount()});
+        return absorb;
+    }
+    Vec2 SizeCollider() const override { return size; }
+    void DeathBookcase() override {}
+};
+
 // One test weapon. Limited ones start empty with their reserve, as in a level.
+// Without a type it is the stand-in that spends nothing.
 struct Kit {
     bool endless = false;
     int capacity = 30;
@@ -44,6 +81,13 @@ struct Kit {
     float reloadSeconds = 0.6f;  // 6 frames of 0.1 s
     int reloadFrames = 6;
     Vec2 positionShot{1, 0};
+    std::optional<Type> type = std::nullopt;
+    int damage = 34;
+    int spread = 0;  // hundredths
+    int healthBullet = 100;
+    int shells = 6;
+    float killingDistance = 5;
+    bool elite = false;
 };
 
 class WeaponsFixture : public atest::ActionsFixture {
@@ -63,6 +107,10 @@ protected:
         h->setService<eng::AudioSystem>(audio);
         h->addSystem(audio.get());
         data = &h.make("Data").addComponent<vastyn::Data>();
+        registry = &h->find("_Game")->addComponent<vastyn::ListElementsForHitting>();
+        eng::GameObject& cam = h.make("Main Camera");
+        cam.transform().setPosition({0, 2, -10});
+        camera = &cam.addComponent<vastyn::CameraController>();
     }
     ~WeaponsFixture() override { h->removeSystem(audio.get()); }
 
@@ -74,7 +122,7 @@ protected:
         m.endlessAmmo = s.endless;
         m.maxCountBullets = s.capacity;
         m.countBullets = s.reserve;
-        auto& weapon = t.addComponent<vastyn::WeaponStandIn>();
+        vastyn::BaseWeapon& weapon = addType(t, s);
         weapon.intIdentifier = 100 + 10 * slot;
         weapon.spritesIdle = frames(w + " idle", 4);
         weapon.durationIdle = 0.8f;
@@ -88,7 +136,82 @@ protected:
         weapon.positionShot = s.positionShot;
         weapon.clipShot = std::make_shared<eng::AudioClip>(w + " shot", 0.05);
         weapon.clipReload = std::make_shared<eng::AudioClip>(w + " reload", 0.2);
+        weapon.UpgradeDamage(s.damage);
+        weapon.UpgradeSpread(s.spread);
+        weapon.setEliteStatus(s.elite);
         return t;
+    }
+    static vastyn::BaseWeapon& addType(eng::GameObject& t, const Kit& s) {
+        if (!s.type) return t.addComponent<WeaponStandIn>();
+        auto bullets = [&](auto& w) -> vastyn::BaseWeapon& {
+            w.healthBullet = s.healthBullet;
+            w.pushForce = 0.5f;
+            return w;
+        };
+        auto pellets = [&](auto& w) -> vastyn::BaseWeapon& {
+            w.countShells = s.shells;
+            w.killingDistance = s.killingDistance;
+            w.pushForce = 0.5f;
+            return w;
+        };
+        switch (*s.type) {
+            case Type::Pistol:
+                return bullets(t.addComponent<vastyn::WeaponPistol>());
+            case Type::SG:
+                return bullets(t.addComponent<vastyn::WeaponSG>());
+            case Type::Automatic:
+                return bullets(t.addComponent<vastyn::WeaponAutomatic>());
+            case Type::Sniper:
+                return bullets(t.addComponent<vastyn::WeaponSniper>());
+            case Type::Shotgun:
+                return pellets(t.addComponent<vastyn::WeaponShotgun>());
+            case Type::ShotgunTier3:
+                return pellets(t.addComponent<vastyn::WeaponShotgunTier3>());
+            case Type::Melee:
+                break;
+        }
+        return t.addComponent<vastyn::WeaponMelee>();
+    }
+
+    // A target whose box (size) has its centre at `at`, on a layer shots hit;
+    // registered unless told otherwise.
+    Target& target(Vec2 at, Vec2 size = {0.5f, 2}, int absorb = 100, const std::string& tag = "",
+                   bool registered = true) {
+        eng::GameObject& o = h.make("Target");
+        o.transform().setPosition({at.x, at.y, 0});
+        o.setLayer(house.physicsLayers.wall);
+        o.setTag(tag);
+        auto& box = o.addComponent<eng::BoxCollider2D>(size);
+        auto& t = o.addComponent<Target>();
+        t.absorb = absorb;
+        t.size = size;
+        if (registered) registry->SetIControllHitting(box, t);
+        return t;
+    }
+    // The tracers on show, as (from, to, width).
+    struct Line {
+        Vec2 a, b;
+        float width;
+    };
+    std::vector<Line> tracers() {
+        std::vector<Line> out;
+        if (!pool()) return out;
+        for (eng::LineRenderer* l :
+             pool()->gameObject().getComponentsInChildren<eng::LineRenderer>(false))
+            out.push_back({l->position(0).xy(), l->position(1).xy(), l->widthMultiplier()});
+        return out;
+    }
+    vastyn::PoolShootingLine* pool() { return manager->poolShootingLine(); }
+    // The muzzle and the aim as a shot reads them now.
+    Vec2 muzzle() { return manager->shotPoint(); }
+    Vec2 aimNow() { return manager->aim(); }
+    // Aims along the unit vector u without firing, lets the aim settle on it,
+    // then pulls on past the firing radius: the smoothed aim lies along u all the while.
+    void fireAlong(Vec2 u, int settleFrames = 30) {
+        touch(1, Phase::Down, kRight);
+        touch(1, Phase::Move, kRight + u * 40);
+        h.frames(settleFrames);
+        touch(1, Phase::Move, kRight + u * 200);
     }
 
     // The hero at `at` carrying one weapon per kit, in slot order; the
@@ -120,7 +243,7 @@ protected:
     void makeWeaponSet() {
         vastyn::WeaponsContent content;
         content.clipSwitchWeapon = "switch";
-        manager = &vastyn::buildWeaponSet(h.engine(), content);
+        manager = &vastyn::buildWeaponSet(h.engine(), content, shooting);
         manager->clipSwitchWeapon = std::make_shared<eng::AudioClip>("switch", 0.1);
     }
     static void dressAnimation(vastyn::PlayerAnimation& a) {
@@ -180,6 +303,9 @@ protected:
 
     std::shared_ptr<eng::AudioSystem> audio;
     vastyn::Data* data = nullptr;
+    vastyn::ListElementsForHitting* registry = nullptr;
+    vastyn::CameraController* camera = nullptr;
+    vastyn::ShootingTuning shooting;
     vastyn::ManagerWeapons* manager = nullptr;
     vastyn::PlayerAnimation* animation = nullptr;
 };

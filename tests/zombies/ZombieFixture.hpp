@@ -127,17 +127,24 @@ protected:
     // `dress` may add to the layout's template before it is copied into the level.
     void buildLevel(const vtest::TiledMap& map, Vec2 heroAt, int heads = 8, int effects = 24,
                     const std::function<void(eng::GameObject&)>& dress = {}) {
-        vastyn::PoolsTuning pools;
         pools.heads = heads;
         pools.hitEffects = effects;
+        std::vector<std::string> errors;
+        vastyn::HouseMap parsed =
+            vastyn::HouseMapLoader::parse(map.text(), "houses/test.tmj", errors);
+        ASSERT_TRUE(errors.empty()) << errors.front();
+        buildLevel(parsed, heroAt, dress);
+    }
+    // The same with a house map already read (a shipped one, say) and the
+    // pool sizes of `pools`.
+    void buildLevel(const vastyn::HouseMap& parsed, Vec2 heroAt,
+                    const std::function<void(eng::GameObject&)>& dress = {}) {
         vastyn::ZombieBuilder::addToLevel(h.engine(), *h->find("Main Camera"), content, pools,
                                           house, standInArt());
         headPool = h->componentAt<vastyn::ListZombieHead>(vastyn::zombie::kZombies);
         effectsPool = h->componentAt<vastyn::EffectHitController>("Main Camera");
         buildHero(heroAt);
-        std::vector<std::string> errors;
-        this->map = vastyn::HouseMapLoader::parse(map.text(), "houses/test.tmj", errors);
-        ASSERT_TRUE(errors.empty()) << errors.front();
+        this->map = parsed;
         vastyn::HouseLayout layout =
             vastyn::HouseLayoutBuilder::build(h.engine(), this->map, house);
         if (dress) dress(*layout.prefLevelData);
@@ -216,6 +223,7 @@ protected:
     vastyn::ListZombieHead* headPool = nullptr;
     vastyn::EffectHitController* effectsPool = nullptr;
     FakeManager* manager = nullptr;
+    vastyn::PoolsTuning pools;
 };
 
 }  // namespace ztest

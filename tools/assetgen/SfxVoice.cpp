@@ -106,6 +106,26 @@ SfxVoice SfxVoice::parse(const JsonCursor& c, bool withPitch) {
     return v;
 }
 
+SfxVoice SfxVoice::pitched(double ratio) const {
+    SfxVoice v = *this;
+    v.freq = std::min(freq * ratio, kSampleRate / 2.0);
+    v.minFreq = minFreq * ratio;
+    v.slide = slide * ratio;
+    v.slideAccel = slideAccel * ratio * ratio;
+    v.vibratoRate = vibratoRate * ratio;
+    v.jumpAt = jumpAt / ratio;
+    v.dutySweep = dutySweep * ratio;
+    v.attack = attack / ratio;
+    v.sustain = sustain / ratio;
+    v.decay = decay / ratio;
+    if (lowpass > 0) v.lowpass = lowpass * ratio;
+    v.lowpassSweep = lowpassSweep * ratio;
+    if (highpass > 0) v.highpass = highpass * ratio;
+    v.highpassSweep = highpassSweep * ratio;
+    v.delay = delay / ratio;
+    return v;
+}
+
 double SfxVoice::length() const {
     return delay + std::max(attack, kMinAttack) + sustain + std::max(decay, kMinDecay);
 }

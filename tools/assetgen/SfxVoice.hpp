@@ -46,6 +46,10 @@ struct SfxVoice {
     // withPitch false: the music sets freq per note and sustain from the note length.
     static SfxVoice parse(const JsonCursor& c, bool withPitch);
 
+    // The voice played `ratio` times as fast, as a tape would: every frequency
+    // and sweep up by the ratio, every time down by it.
+    SfxVoice pitched(double ratio) const;
+
     // Adds the voice into out from sample `start`; with wrap, what runs past the end
     // comes in again at the beginning (seamless loops).
     void render(std::vector<float>& out, long start, Rng& rng, bool wrap) const;

@@ -61,7 +61,20 @@ std::vector<SoundRecipe> SoundRecipe::load(const std::filesystem::path& path,
             sc.at("name").fail("sound \"" + s.name + "\" is defined twice");
         s.file = displayName;
         s.seed = static_cast<uint64_t>(sc.integer("seed", static_cast<int>(i) + 1));
-        if (auto voices = sc.find("voices")) {
+        if (auto like = sc.find("like")) {
+            // Another sound of the file, played faster or slower: a family of voices.
+            const std::string base = like->string();
+            auto it = std::find_if(out.begin(), out.end(),
+                                   [&](const SoundRecipe& r) { return r.name == base; });
+            if (it == out.end())
+                like->fail("\"" + base + "\" is not a sound defined before this one in the file");
+            double pitch = 1;
+            if (auto p = sc.find("pitch")) pitch = p->number(0.25, 4);
+            if (!sc.find("seed")) s.seed = it->seed;
+            for (const SfxVoice& v : it->voices) s.voices.push_back(v.pitched(pitch));
+            if (auto voices = sc.find("voices"))
+                voices->fail("a sound made \"like\" another has no voices of its own");
+        } else if (auto voices = sc.find("voices")) {
             for (size_t k = 0; k < voices->size(); ++k) {
                 auto vc = voices->at(k);
                 s.voices.push_back(SfxVoice::parse(vc, true));

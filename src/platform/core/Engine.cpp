@@ -15,7 +15,16 @@ bool runsBefore(const Component* a, const Component* b) {
     return a->serial() < b->serial();
 }
 
-void sortByOrder(std::vector<Component*>& v) { std::stable_sort(v.begin(), v.end(), runsBefore); }
+// Stable. Activating a pooled object sorts a handful of components, where
+// std::stable_sort would take a buffer from the heap each time.
+void sortByOrder(std::vector<Component*>& v) {
+    if (v.size() > 32) {
+        std::stable_sort(v.begin(), v.end(), runsBefore);
+        return;
+    }
+    for (size_t i = 1; i < v.size(); ++i)
+        for (size_t j = i; j > 0 && runsBefore(v[j], v[j - 1]); --j) std::swap(v[j], v[j - 1]);
+}
 
 }  // namespace
 
@@ -263,17 +272,27 @@ void Engine::componentAttached(Component& c) {
     if (c.enabled_ && !c.destroyed_ && c.owner_->activeInHierarchy_ && !c.live_) enableComponent(c);
 }
 
+std::vector<Component*>& Engine::Scratch::acquire(Engine& e) {
+    if (e.scratchDepth_ == e.scratch_.size())
+        e.scratch_.push_back(std::make_unique<std::vector<Component*>>());
+    std::vector<Component*>& v = *e.scratch_[e.scratchDepth_++];
+    v.clear();
+    return v;
+}
+
 void Engine::activateSubtree(GameObject& root) {
     bool parentActive = root.parent_ ? root.parent_->activeInHierarchy_ : true;
     setActiveFlags(root, parentActive);
     if (building_) return;
-    std::vector<Component*> comps;
+    Scratch scratch(*this);
+    std::vector<Component*>& comps = scratch.list;
     collectComponents(root, comps, true);
     runCreatePass(comps);
 }
 
 void Engine::deactivateSubtree(GameObject& root, bool forDestroy) {
-    std::vector<Component*> comps;
+    Scratch scratch(*this);
+    std::vector<Component*>& comps = scratch.list;
     collectComponents(root, comps, !forDestroy);
     bool parentActive = root.parent_ ? root.parent_->activeInHierarchy_ : true;
     setActiveFlags(root, forDestroy ? false : parentActive);

@@ -211,6 +211,21 @@ private:
     int resolveIndex(int buildIndex) const;
     void flushGraveyard();
 
+    // Lists of components reused by activation, so that pooled objects come
+    // and go without the heap. One per nesting level: an enable hook may
+    // activate other objects.
+    struct Scratch {
+        explicit Scratch(Engine& e) : engine(e), list(acquire(e)) {}
+        ~Scratch() { --engine.scratchDepth_; }
+        Scratch(const Scratch&) = delete;
+        Scratch& operator=(const Scratch&) = delete;
+        static std::vector<Component*>& acquire(Engine& e);
+        Engine& engine;
+        std::vector<Component*>& list;
+    };
+    std::vector<std::unique_ptr<std::vector<Component*>>> scratch_;
+    size_t scratchDepth_ = 0;
+
     EngineConfig config_;
     Time time_;
     Random random_;

@@ -13,8 +13,9 @@ void LineRenderer::draw(SpriteBatch& batch, const Camera& camera) const {
     Vec2 pb = batch.toDraw(camera.worldToScreenPoint(b));
     Vec2 d = pb - pa;
     float len = d.length();
-    if (len < 1e-4f || width_ <= 0) return;
-    float half = 0.5f * width_ * camera.pixelsPerUnit();
+    const float width = baseWidth_ * width_;
+    if (len < 1e-4f || width <= 0) return;
+    float half = 0.5f * width * camera.pixelsPerUnit();
     Vec2 n{-d.y / len * half, d.x / len * half};
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     const Texture* tex = nullptr;

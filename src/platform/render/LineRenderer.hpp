@@ -15,6 +15,10 @@ public:
 
     Vec3 position(int index) const { return points_[index & 1]; }
     void setPosition(int index, Vec3 p) { points_[index & 1] = p; }
+    // The band is width x widthMultiplier units wide: an authored width, and a
+    // factor the game sets per use (a tracer of a bullet or of a pellet).
+    float width() const { return baseWidth_; }
+    void setWidth(float w) { baseWidth_ = w; }
     float widthMultiplier() const { return width_; }
     void setWidthMultiplier(float w) { width_ = w; }
     bool useWorldSpace() const { return worldSpace_; }
@@ -28,6 +32,7 @@ public:
 private:
     Vec3 points_[2] = {{0, 0, 0}, {1, 0, 0}};
     float width_ = 1;
+    float baseWidth_ = 1;
     bool worldSpace_ = true;
     SpritePtr texture_;
 };
