@@ -34,8 +34,11 @@
 #include "weapons/Magazine.hpp"
 #include "weapons/ManagerWeapons.hpp"
 #include "zombies/BaseZombie.hpp"
+#include "zombies/BossHit.hpp"
 #include "zombies/IZombieController.hpp"
+#include "zombies/StartBoss.hpp"
 #include "zombies/WaveController.hpp"
+#include "zombies/ZombieBossLevel5.hpp"
 #include "zombies/ZombieHit.hpp"
 #include "zombies/ZombieManager.hpp"
 
@@ -58,6 +61,8 @@ constexpr float kKeepTarget = 1.5f;
 constexpr double kPatience = 5.0;
 constexpr double kPatienceWithMany = 20.0;
 constexpr size_t kFewEnough = 3;
+// A zombie this near on his floor is always within a shot.
+constexpr float kPointBlank = 1.5f;
 // A zombie nearer than this on his floor is backed away from.
 constexpr float kTooClose = 2.4f;
 // Where he waits before stepping onto a flight: past its end zone on the floor side.
@@ -159,6 +164,9 @@ bool AutoPlayer::look() {
                 if (auto* component = dynamic_cast<eng::Component*>(c.get()))
                     if (auto* body = component->gameObject().getComponent<BaseZombie>())
                         if (body->alive()) _alive.push_back(body);
+    // The boss is not among the pooled ones.
+    if (const auto* start = level->getComponent<StartBoss>())
+        if (ZombieBossLevel5* boss = start->boss(); boss && boss->alive()) _alive.push_back(boss);
     return true;
 }
 
@@ -201,6 +209,11 @@ bool AutoPlayer::clearShot(eng::Vec2 point, const BaseZombie& body) const {
     const eng::Vec2 from = weapons->shotPoint();
     const eng::Vec2 d = point - from;
     if (d.sqrLength() < 1e-6f) return true;
+    // Face to face on his floor nothing stands between them, though the ray
+    // may start inside the zombie and meet something else there first.
+    const eng::Vec2 at = heroAt();
+    const eng::Vec2 z = body.posVec2();
+    if (std::fabs(z.y - at.y) < 1.5f && std::fabs(z.x - at.x) < kPointBlank) return true;
     // Along the aim the joystick can give, as far as a bullet goes.
     auto hit =
         physics->raycast(from, joystickAim(d.normalized(), sign(d.x)), 40, weapons->enemyLayer);
@@ -249,15 +262,17 @@ void AutoPlayer::decide(Intent& out) {
         if (best.body && distance >= best.distance && z != _target) continue;
         // Where to shoot, best first: the head at middle range, the body near
         // (where the aim swings fast) and far (where the spread grows).
-        const ZombieHit* head = nullptr;
-        const ZombieHit* body = nullptr;
-        for (const ZombieHit* area : health->getComponentsInChildren<ZombieHit>(false)) {
-            const ZombieHit*& slot = area->head ? head : body;
-            if (!slot) slot = area;
-        }
-        const ZombieHit* order[2] = {head, body};
+        const eng::Component* head = nullptr;
+        const eng::Component* body = nullptr;
+        auto area = [&](const auto* a) {
+            const eng::Component*& slot = a->head ? head : body;
+            if (!slot) slot = a;
+        };
+        for (const ZombieHit* a : health->getComponentsInChildren<ZombieHit>(false)) area(a);
+        for (const BossHit* a : health->getComponentsInChildren<BossHit>(false)) area(a);
+        const eng::Component* order[2] = {head, body};
         if (distance < kHeadShotNear || distance >= kHeadShotRange) std::swap(order[0], order[1]);
-        for (const ZombieHit* a : order) {
+        for (const eng::Component* a : order) {
             if (!a) continue;
             const eng::Vec2 p = a->transform().position().xy();
             if (!clearShot(p, *z)) continue;

@@ -1,20 +1,21 @@
 #include "WholeGame.hpp"
 
 #include <chrono>
+#include <regex>
 #include <stdexcept>
 
 #include "SaveJson.hpp"
 #include "core/EndGameController.hpp"
 #include "core/GameData.hpp"
 #include "core/GameManager.hpp"
-#include "core/RebornController.hpp"
-#include "core/TutorialScreenShots.hpp"
 #include "core/ProgressReport.hpp"
+#include "core/RebornController.hpp"
 #include "core/ResultsReport.hpp"
 #include "core/RevivalReport.hpp"
 #include "core/SaveSerializer.hpp"
 #include "core/StatsReport.hpp"
 #include "core/TutorialReport.hpp"
+#include "core/TutorialScreenShots.hpp"
 #include "devtools/AutoPlayer.hpp"
 #include "devtools/AutoPlayerReport.hpp"
 #include "devtools/StateReport.hpp"
@@ -52,12 +53,12 @@ public:
         } else if (player_) {
             // Let go of everything it held.
             auto* input = engine_.service<eng::Input>();
-            for (auto a : {eng::GamepadAxis::LeftX, eng::GamepadAxis::LeftY,
-                           eng::GamepadAxis::RightX, eng::GamepadAxis::RightY,
-                           eng::GamepadAxis::RightTrigger})
+            for (auto a :
+                 {eng::GamepadAxis::LeftX, eng::GamepadAxis::LeftY, eng::GamepadAxis::RightX,
+                  eng::GamepadAxis::RightY, eng::GamepadAxis::RightTrigger})
                 input->injectGamepadAxis(a, 0);
-            for (auto b : {eng::GamepadButton::A, eng::GamepadButton::X,
-                           eng::GamepadButton::RightShoulder})
+            for (auto b :
+                 {eng::GamepadButton::A, eng::GamepadButton::X, eng::GamepadButton::RightShoulder})
                 input->injectGamepadButton(b, false);
             player_.reset();
         }
@@ -80,8 +81,8 @@ WholeGame::WholeGame(const std::filesystem::path& dataDir, uint64_t seed)
     eng::Engine& e = engine();
     hands_ = std::make_shared<Hands>(e);
     e.addSystem(hands_.get());
-    clock_ = std::make_shared<eng::ManualUtcClock>(
-        *eng::SortableTime::parse("2024-05-01 12:00:00Z"));
+    clock_ =
+        std::make_shared<eng::ManualUtcClock>(*eng::SortableTime::parse("2024-05-01 12:00:00Z"));
     eng::PlatformConfig pc;
     pc.headless = true;
     pc.assetDir = VASTYN_ASSET_DIR;
@@ -140,6 +141,14 @@ nlohmann::json WholeGame::report() {
         return r;
     }();
     return sections.build(engine());
+}
+
+std::vector<std::string> WholeGame::warnings() const {
+    static const std::regex note("Weapon [0-9]+ elite: (true|false)");
+    std::vector<std::string> out;
+    for (const std::string& line : h_.log().lines())
+        if (!std::regex_match(line, note)) out.push_back(line);
+    return out;
 }
 
 int WholeGame::scene() {
@@ -206,14 +215,17 @@ void WholeGame::showLevel(int level) {
     const int count = vastyn::menuLevelCount(engine());
     for (int n = 0; n < count && selection->selectLevel() != level; ++n) {
         const int ahead = (level - selection->selectLevel() + count) % count;
-        tap(ahead <= count / 2 ? "Main_Canvas/MainMenu/ArrowRight" : "Main_Canvas/MainMenu/ArrowLeft");
+        tap(ahead <= count / 2 ? "Main_Canvas/MainMenu/ArrowRight"
+                               : "Main_Canvas/MainMenu/ArrowLeft");
     }
-    require(selection->selectLevel() == level, "the menu does not show level " + std::to_string(level));
+    require(selection->selectLevel() == level,
+            "the menu does not show level " + std::to_string(level));
 }
 
 WholeGame::Run WholeGame::play(int level, uint64_t seed, Revival revival, bool idleUntilRevival) {
     showLevel(level);
-    require(pressable(vastyn::menu::kPlayLevelButton), "level " + std::to_string(level) + " is not open");
+    require(pressable(vastyn::menu::kPlayLevelButton),
+            "level " + std::to_string(level) + " is not open");
     engine().random().setSeed(seed);
     Run run;
     const long start = frames_;
@@ -237,6 +249,8 @@ WholeGame::Run WholeGame::play(int level, uint64_t seed, Revival revival, bool i
                 "level " + std::to_string(level) + " did not end");
         if (game->ended()) {
             decided = vastyn::levelReport(engine());
+            const nlohmann::json player = vastyn::autoplayReport(engine());
+            if (player.is_object()) run.medKits += player["medKits"].get<int>();
             break;
         }
         if (revival == Revival::Decline) {
@@ -251,7 +265,9 @@ WholeGame::Run WholeGame::play(int level, uint64_t seed, Revival revival, bool i
                     "the revival's advertisement did not end");
             run.revived = offer->state() == State::Revived;
             require(run.revived, "the revival's advertisement did not revive");
-            if (idleUntilRevival) autoplay(true);
+            if (idleUntilRevival) {
+                autoplay(true);
+            }
         }
     }
     autoplay(false);
@@ -269,10 +285,10 @@ nlohmann::json WholeGame::leaveResults(bool doubled) {
     auto* c = engine().findComponent<vastyn::EndGameController>();
     require(c != nullptr, "no results screen");
     using Step = vastyn::EndGameController::Step;
-    require(runUntil(
-                [&] { return c->step() == Step::Done && pressable(vastyn::results::kMainMenu); },
-                60 * kSecond),
-            "the results never offered main menu");
+    require(
+        runUntil([&] { return c->step() == Step::Done && pressable(vastyn::results::kMainMenu); },
+                 60 * kSecond),
+        "the results never offered main menu");
     if (doubled && pressable(vastyn::results::kX2)) {
         tap(vastyn::results::kX2);
         require(runUntil([&] { return c->x2Done(); }, 15 * kSecond),

@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/clock/ManualUtcClock.hpp"
 #include "platform/services/PlatformStack.hpp"
@@ -32,7 +33,9 @@ public:
     WholeGame& operator=(const WholeGame&) = delete;
 
     eng::Engine& engine() { return h_.engine(); }
-    eng::LogCapture& log() { return h_.log(); }
+    // What the game logged that is more than the weapons' note of their
+    // elite state as a level hands them over: a warning or an error.
+    std::vector<std::string> warnings() const;
     long frames() const { return frames_; }
 
     void frame();
@@ -70,7 +73,8 @@ public:
         std::string result;  // "victory" or "defeat"
         double time = 0;     // the level's timer
         int kills = 0, headshots = 0;
-        long frames = 0;     // from the press of play to the results
+        int medKits = 0;  // used by the scripted player
+        long frames = 0;  // from the press of play to the results
         bool revived = false;
         bool tutorial = false;  // its first-play slides were shown
     };
@@ -94,7 +98,7 @@ public:
 private:
     class Hands;
 
-    vtest::Harness h_;
+    mutable vtest::Harness h_;
     std::filesystem::path dataDir_;
     std::shared_ptr<eng::ManualUtcClock> clock_;
     std::shared_ptr<Hands> hands_;

@@ -5,7 +5,6 @@
 // then taken). After every level the three save files are read back and must
 // hold what the game shows.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,7 +85,6 @@ public:
     Playthrough(const fs::path& dir, uint64_t seed) : dir_(dir), game_(dir, seed) {}
 
     WholeGame& game() { return game_; }
-    const Ledger& ledger() const { return ledger_; }
 
     // The save files, read back, hold what the game shows, and the ledger agrees.
     void expectSavesHoldTheGame(const std::string& when) {
@@ -114,6 +112,7 @@ public:
         for (size_t i = 0; i < std::min(weapons.size(), p["weapons"].size()); ++i) {
             const json& saved = weapons[i][1];
             const json& shown = p["weapons"][i];
+            EXPECT_EQ(weapons[i][0], shown["id"]);
             EXPECT_EQ(saved["buy"], shown["owned"]) << "weapon " << shown["id"];
             EXPECT_EQ(saved["selected"], shown["selected"]) << "weapon " << shown["id"];
             EXPECT_EQ(saved["modules"], shown["modules"]) << "weapon " << shown["id"];
@@ -201,19 +200,23 @@ public:
             EXPECT_TRUE(shown["x2Done"]) << "level " << level << ": the doubling was watched";
         }
         ledger_.coins += shown["coins"].get<int>();
+        ledger_.medKits -= run.medKits;
         // A defeat keeps the details as they were.
         if (won) ledger_.details += shown["details"].get<int>();
         const json p = game_.report()["progress"];
         const json& record = p["levels"].at(static_cast<size_t>(level));
+        if (!shown["heroLevelShown"].is_null()) {
+            EXPECT_EQ(shown["heroLevelShown"], p["heroLevel"]) << "the level bar's last word";
+        }
         if (won) {
             EXPECT_EQ(p["nextLevel"], std::max(nextBefore, level + 1));
             EXPECT_GE(record["stars"].get<int>(), 1);
             EXPECT_EQ(record["stars"], shown["starsNew"]);
             EXPECT_FALSE(record["firstGame"]);
+            EXPECT_NEAR(record["time"].get<double>(), run.time, 1e-3);
         } else {
             EXPECT_EQ(p["nextLevel"], nextBefore);
         }
-        (void)run;
         expectSavesHoldTheGame("after level " + std::to_string(level + 1) + " (" +
                                (won ? "won" : "lost") + ")");
     }
@@ -316,8 +319,9 @@ private:
                     for (size_t k = 0; k < mods.size(); ++k) {
                         if (mods[k] || o.modulePrices[k] > p["details"]) continue;
                         showWeapon(cls, o.tier);
-                        auto* upgrade = game_.engine().componentAt<vastyn::UpgradeElementsController>(
-                            vastyn::workshop::kUpgrade);
+                        auto* upgrade =
+                            game_.engine().componentAt<vastyn::UpgradeElementsController>(
+                                vastyn::workshop::kUpgrade);
                         ASSERT_NE(upgrade, nullptr);
                         game_.tap(upgrade->elements().at(k).goElement->path());
                         game_.tap(std::string(vastyn::workshop::kUpgrade) + "/ButtonUpgrade");
@@ -357,8 +361,10 @@ private:
     void showWeapon(int cls, int tier) {
         if (game_.report()["menu"]["page"] != "Weapons") game_.openPage("Workshop");
         const std::string menu = vastyn::workshop::kWeaponsMenu;
-        if (game_.report()["workshop"]["class"] != cls) game_.tap(menu + "/Tabs/Tab" + std::to_string(cls));
-        for (int n = 0; n < 3 && game_.report()["workshop"]["level"] != tier; ++n) game_.tap(menu + "/Next");
+        if (game_.report()["workshop"]["class"] != cls)
+            game_.tap(menu + "/Tabs/Tab" + std::to_string(cls));
+        for (int n = 0; n < 3 && game_.report()["workshop"]["level"] != tier; ++n)
+            game_.tap(menu + "/Next");
         ASSERT_EQ(game_.report()["workshop"]["class"], cls);
         ASSERT_EQ(game_.report()["workshop"]["level"], tier);
     }
@@ -401,30 +407,44 @@ std::string fileHash(const fs::path& file) {
     return text;
 }
 
-TEST(WholeGame, FromAFreshDataDirectoryThroughEveryLevel) {
-    TempDir dir;
-    Playthrough play(dir.path, 1);
+json levelsContent() {
+    return readJson(fs::path(VASTYN_CONTENT_DIR) / "levels.json")["levels"];
+}
+
+// The plan, from the first start through the first `count` levels: the menu
+// visited before each (after the first) to spend what was earned, the coin
+// offer emptied once, the two defeats on level 2. The first level not won in
+// kTries, or -1.
+int playLevels(Playthrough& play, int count) {
     play.firstStart();
-    const json levels = readJson(fs::path(VASTYN_CONTENT_DIR) / "levels.json")["levels"];
-    const int count = static_cast<int>(levels.size());
-    std::vector<int> lost;
     for (int level = 0; level < count; ++level) {
         if (level > 0) play.shop(level == 4 ? 3 : 1);
         if (level == 1 && play.defeats(level)) continue;
-        if (!play.winLevel(level)) {
-            lost.push_back(level);
-            break;
-        }
+        if (!play.winLevel(level)) return level;
     }
-    EXPECT_TRUE(lost.empty()) << "level " << (lost.empty() ? 0 : lost[0] + 1) << " was not won in "
-                              << kTries << " tries";
+    return -1;
+}
+
+// The save files' hashes, by name.
+std::map<std::string, std::string> hashes(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const char* f : e2e::kSaveFiles) out[f] = fileHash(dir / f);
+    return out;
+}
+
+TEST(WholeGame, FromAFreshDataDirectoryThroughEveryLevel) {
+    TempDir dir;
+    Playthrough play(dir.path, 1);
+    const json levels = levelsContent();
+    const int count = static_cast<int>(levels.size());
+    const int lost = playLevels(play, count);
+    EXPECT_EQ(lost, -1) << "level " << lost + 1 << " was not won in " << kTries << " tries";
     EXPECT_GT(play.bought(), 0);
     EXPECT_GT(play.modules(), 0);
     EXPECT_GT(play.kits(), 0);
     EXPECT_GT(play.adsWatched(), 0);
-    const json end = play.game().report()["progress"];
-    if (lost.empty()) {
-        EXPECT_EQ(end["nextLevel"], count);
+    if (lost < 0) {
+        EXPECT_EQ(play.game().report()["progress"]["nextLevel"], count);
     }
     for (const auto& [level, t] : play.tallies())
         std::printf("level %2d: won %zu of %d tries, median time %5.1f s, goal %3d s\n", level + 1,
@@ -432,8 +452,29 @@ TEST(WholeGame, FromAFreshDataDirectoryThroughEveryLevel) {
     std::printf("weapons bought %d, modules %d, med kits %d, coin advertisements %d; %ld frames\n",
                 play.bought(), play.modules(), play.kits(), play.adsWatched(),
                 play.game().frames());
-    for (const char* f : e2e::kSaveFiles) std::printf("%s %s\n", f, fileHash(dir.path / f).c_str());
-    EXPECT_TRUE(play.game().log().lines().empty()) << play.game().log().lines().front();
+    const std::vector<std::string> warnings = play.game().warnings();
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
+// The same seed and plan from two fresh folders give the same save files,
+// byte for byte, through the first three levels (the two defeats and the
+// revival among them); the whole run twice over would double the longest test.
+TEST(WholeGame, TheSameSeedGivesTheSameSaveFiles) {
+    std::map<std::string, std::string> first;
+    for (int n = 0; n < 2; ++n) {
+        TempDir dir;
+        {
+            Playthrough play(dir.path, 1);
+            ASSERT_EQ(playLevels(play, 3), -1);
+            play.game().flushSaves();
+        }
+        const auto files = hashes(dir.path);
+        if (n == 0) {
+            first = files;
+        } else {
+            EXPECT_EQ(files, first);
+        }
+    }
 }
 
 }  // namespace
