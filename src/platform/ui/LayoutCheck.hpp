@@ -13,8 +13,11 @@ class GameObject;
 // they draw, not by their rects; a control (button, toggle, slider) counts by
 // its rect together with every visible picture and text of its own (a
 // slider's handle, a button's label). A control's own parts never clash with
-// it. What is hidden, disabled or fully faded out is not looked at. Needs the
-// fonts (the Assets service) to measure texts.
+// it. A picture standing beside a text of its parent (a counter's icon beside
+// its number) counts too, so a number that grows into the next icon is
+// caught; it may lie as close to its own texts as it likes. What is hidden,
+// disabled or fully faded out is not looked at. Needs the fonts (the Assets
+// service) to measure texts.
 class LayoutCheck {
 public:
     // Every problem under `root` (a canvas or a panel on one), one line each,
