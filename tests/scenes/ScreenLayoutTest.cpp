@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -16,7 +19,9 @@
 #include "hud/UIStatisticsController.hpp"
 #include "hud/UITimerController.hpp"
 #include "hud/UIValueWaveController.hpp"
+#include "menu/LevelSelection.hpp"
 #include "menu/MainNavigation.hpp"
+#include "menu/MenuSettingController.hpp"
 #include "platform/clock/ManualUtcClock.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/services/Localization.hpp"
@@ -79,6 +84,36 @@ protected:
         EXPECT_TRUE(problems.empty()) << path << ":" << all;
     }
 
+    // In Russian, no word of English on the screen below `path`: every text
+    // a player reads there comes from the string tables (numbers aside).
+    void expectTranslated(const std::string& path) {
+        if (std::string(std::get<1>(GetParam())) != "RU") return;
+        std::vector<eng::GameObject*> stack{h->find(path)};
+        ASSERT_NE(stack.back(), nullptr) << path;
+        while (!stack.empty()) {
+            eng::GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->activeInHierarchy()) continue;
+            if (const auto* t = o->getComponent<eng::Text>(); t && t->isActiveAndEnabled()) {
+                const std::string& shown = t->text();
+                EXPECT_TRUE(std::none_of(shown.begin(), shown.end(),
+                                         [](unsigned char c) { return std::isalpha(c); }))
+                    << o->path() << " shows \"" << shown << "\"";
+            }
+            for (size_t i = 0; i < o->childCount(); ++i) stack.push_back(o->child(i));
+        }
+    }
+
+    // The most a player's progress may hold, saved, so that each menu opened shows it.
+    static void saveLargestProgress() {
+        constexpr int kMost = std::numeric_limits<int>::max();
+        vastyn::GameData::countCoins = vastyn::GameData::countDetails = kMost;
+        vastyn::GameData::countKill = vastyn::GameData::countHeadshot = kMost;
+        vastyn::GameData::levelVastyn = kMost;
+        vastyn::GameData::_SaveGame();
+        vastyn::GameData::flushSaves();
+    }
+
     // For a person to look at: the screen as drawn now, once per language at 16:9.
     void keepPicture(const std::string& name) {
         if (std::string(std::get<0>(GetParam()).name) != "16x9") return;
@@ -98,13 +133,29 @@ protected:
 };
 
 TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
+    saveLargestProgress();
     h->loadSceneNow(vastyn::kMenuScene);
     h.seconds(1.2);  // faded in
     expectLaidOut("Main_Canvas");
+    {
+        SCOPED_TRACE("a locked level");
+        h->find("Main_Canvas/MainMenu")
+            ->getComponent<vastyn::LevelSelection>()
+            ->ShowLevel(9, false);
+        h.frame();
+        expectLaidOut("Main_Canvas");
+    }
+    {
+        SCOPED_TRACE("the settings");
+        h->find("Main_Canvas")->getComponent<vastyn::MenuSettingController>()->OpenSetting();
+        h.seconds(0.5);
+        expectLaidOut("Main_Canvas");
+        h->find("Main_Canvas")->getComponent<vastyn::MenuSettingController>()->ExitSetting();
+        h.seconds(0.5);
+    }
 
     // The workshop, a weapon in each of its states, with numbers as long as they get.
     {
-        vastyn::GameData::countCoins = vastyn::GameData::countDetails = 999999;
         vastyn::GameData::levelVastyn = 2;
         h->find("Main_Canvas/Navigation")->getComponent<vastyn::MainNavigation>()->SelectNewMenu(1);
         h.frame();
@@ -145,12 +196,14 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
         SCOPED_TRACE("the shop, its coin offer counting down the longest wait");
         vastyn::GameData::dictionaryCurrentView.set("AdsCoins", 0);
         vastyn::Utils::SetDateTime("AdsCoins", clock->now());
+        saveLargestProgress();
         h->loadSceneNow(vastyn::kMenuScene);
         h.seconds(1.2);
         h->find("Main_Canvas/Navigation")->getComponent<vastyn::MainNavigation>()->SelectNewMenu(2);
         h.frames(2);
         ASSERT_TRUE(h->find("Main_Canvas/Shop/AdsCoins/FieldNotActive")->activeInHierarchy());
         expectLaidOut("Main_Canvas");
+        expectTranslated("Main_Canvas/Shop");
         keepPicture("shop");
     }
 
@@ -173,7 +226,7 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
         end.goalTime = 110;
         end.rewardCoins = end.rewardDetails = 9999;
         end.rewardCoinsOfHeadshots = 9;
-        vastyn::GameData::levelVastyn = 99;
+        vastyn::GameData::levelVastyn = std::numeric_limits<int>::max();
         while (vastyn::GameData::levelsInfo.count() < 1) vastyn::GameData::AddLevelInfo();
         vastyn::GameData::SetLevelInfo(0, r.oldStars, 0, 0);
         h->loadSceneNow(vastyn::kResultsScene);
@@ -185,6 +238,7 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
         h.seconds(0.4);
         h.setFrameDelta(1.0 / 60);
         expectLaidOut("MainCanvas");
+        expectTranslated("MainCanvas");
     }
 
     h->loadSceneNow(vastyn::kLevelScene);
@@ -228,6 +282,7 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
     h.setFrameDelta(1.0 / 60);
     ASSERT_TRUE(h->find("Canvases/CanvasReborn/Panel/Skip")->activeInHierarchy());
     expectLaidOut("Canvases/CanvasReborn");
+    expectTranslated("Canvases/CanvasReborn");
     keepPicture("revival");
 }
 
