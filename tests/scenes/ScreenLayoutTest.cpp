@@ -109,7 +109,7 @@ protected:
         constexpr int kMost = std::numeric_limits<int>::max();
         vastyn::GameData::countCoins = vastyn::GameData::countDetails = kMost;
         vastyn::GameData::countKill = vastyn::GameData::countHeadshot = kMost;
-        vastyn::GameData::levelVastyn = kMost;
+        vastyn::GameData::levelVastyn = vastyn::GameData::countStandartMedKit = kMost;
         vastyn::GameData::_SaveGame();
         vastyn::GameData::flushSaves();
     }

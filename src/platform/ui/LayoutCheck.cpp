@@ -80,6 +80,7 @@ struct Item {
     const GameObject* object;
     const char* kind;
     Box box;
+    const GameObject* panel = nullptr;  // the picture it lies on, if any
 };
 
 bool within(const GameObject* inner, const GameObject* outer) {
@@ -159,24 +160,34 @@ bool besideAText(const GameObject& o, const Box& picture) {
     return beside;
 }
 
-void gather(GameObject& o, const Canvas& canvas, std::vector<Item>& out) {
+// `panel` is the nearest picture above `o` that texts and controls lie on.
+void gather(GameObject& o, const Canvas& canvas, std::vector<Item>& out, const GameObject* panel) {
     if (!o.activeInHierarchy()) return;
-    if (auto* img = o.getComponent<Image>(); img && visible(*img)) {
+    auto* img = o.getComponent<Image>();
+    const bool picture = img && visible(*img);
+    if (picture) {
         const Box b = shown(*img, canvas);
-        if (besideAText(o, b)) out.push_back({&o, "picture", b});
+        if (besideAText(o, b)) out.push_back({&o, "picture", b, panel});
     }
+    bool control = false;
     for (size_t i = 0; i < o.componentCount(); ++i) {
         Component& c = o.component(i);
         if (!c.isActiveAndEnabled()) continue;
         if (dynamic_cast<Selectable*>(&c) && anyVisibleGraphic(o)) {
-            out.push_back({&o, "control", controlBox(o, canvas)});
+            out.push_back({&o, "control", controlBox(o, canvas), panel});
+            control = true;
             break;
         }
     }
     for (size_t i = 0; i < o.componentCount(); ++i)
         if (auto* t = dynamic_cast<Text*>(&o.component(i)); t && visible(*t) && !t->text().empty())
-            out.push_back({&o, "text", shown(*t, canvas)});
-    for (size_t i = 0; i < o.childCount(); ++i) gather(*o.child(i), canvas, out);
+            out.push_back({&o, "text", shown(*t, canvas), panel});
+    // A control's own parts count with it, not with the panel below it.
+    if (control)
+        panel = nullptr;
+    else if (picture && !o.getComponent<Selectable>() && holdsTextsOrControls(o))
+        panel = &o;
+    for (size_t i = 0; i < o.childCount(); ++i) gather(*o.child(i), canvas, out, panel);
 }
 
 std::string format(const char* pattern, float a, float b) {
@@ -195,7 +206,7 @@ std::vector<std::string> LayoutCheck::check(GameObject& root, float clearance) {
         return problems;
     }
     std::vector<Item> items;
-    gather(root, *canvas, items);
+    gather(root, *canvas, items, nullptr);
 
     const float gap = clearance * canvas->scaleFactor();
     constexpr float kSlack = 1;  // rounding to whole pixels
@@ -221,6 +232,18 @@ std::vector<std::string> LayoutCheck::check(GameObject& root, float clearance) {
                 problems.push_back(pair + format(" are %.0f px apart, less than %.0f", apart, gap));
             }
         }
+
+    // What lies on a panel stays on it.
+    for (const Item& it : items) {
+        if (!it.panel || it.box.empty()) continue;
+        const Box p = rectBox(*it.panel);
+        const float out =
+            std::max({p.x0 - it.box.x0, p.y0 - it.box.y0, it.box.x1 - p.x1, it.box.y1 - p.y1});
+        if (out > kSlack)
+            problems.push_back(pathOf(*it.object) + " (" + it.kind + ")" +
+                               format(" reaches %.0f px past its panel ", out, 0) +
+                               pathOf(*it.panel));
+    }
 
     // The canvas is the screen (its game area).
     if (const RectTransform* r = canvas->rectTransform()) {

@@ -129,4 +129,21 @@ TEST(LayoutCheck, ACounterRunningIntoTheNextOnesIconIsReported) {
         << problems[0];
 }
 
+TEST(LayoutCheck, WhatLiesOnAPanelStaysOnIt) {
+    Screen s;
+    eng::GameObject& plate = s.panel("Kits", {0, 0}, {300, 100});
+    s.panel("Icon", {-110, 0}, {60, 60}, &plate);
+    auto& value = *s.text("Value", {40, 0}, {200, 80}, "12", &plate).getComponent<eng::Text>();
+    value.setWrap(false);
+    value.setAlignment(eng::TextAlign::MiddleLeft);
+    EXPECT_TRUE(s.check().empty()) << all(s.check());
+
+    value.setText("2147483647");
+    const auto problems = s.check();
+    ASSERT_EQ(problems.size(), 1u) << all(problems);
+    EXPECT_NE(problems[0].find("Canvas/Kits/Value (text) reaches "), std::string::npos)
+        << problems[0];
+    EXPECT_NE(problems[0].find(" px past its panel Canvas/Kits"), std::string::npos) << problems[0];
+}
+
 }  // namespace
