@@ -28,6 +28,8 @@
 #include "platform/services/PlatformStack.hpp"
 #include "platform/ui/LayoutCheck.hpp"
 #include "scenes/GameScenes.hpp"
+#include "scenes/ShopPaths.hpp"
+#include "shop/ShopMedKit.hpp"
 #include "weapons/Magazine.hpp"
 #include "weapons/ManagerWeapons.hpp"
 #include "workshop/EliteStatusInfoController.hpp"
@@ -202,6 +204,10 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
         h->find("Main_Canvas/Navigation")->getComponent<vastyn::MainNavigation>()->SelectNewMenu(2);
         h.frames(2);
         ASSERT_TRUE(h->find("Main_Canvas/Shop/AdsCoins/FieldNotActive")->activeInHierarchy());
+        // As many med kits as one purchase takes, at their price.
+        auto& kits = *h->find(vastyn::shop::kPage)->getComponent<vastyn::ShopMedKit>();
+        while (kits.currentCount() < vastyn::ShopMedKit::kMaxCount) kits.Plus();
+        h.frame();
         expectLaidOut("Main_Canvas");
         expectTranslated("Main_Canvas/Shop");
         keepPicture("shop");
