@@ -23,8 +23,6 @@ std::array<FreeNode*, kClasses>& freeLists() {
 }
 
 constexpr double kTimeEpsilon = 1e-6;
-// A component's list of its running sequences starts with room for this many.
-constexpr std::size_t kSequencesPerOwner = 4;
 
 }  // namespace
 
@@ -72,9 +70,7 @@ Sequence::~Sequence() {
 
 // --- handle ---------------------------------------------------------------
 
-bool SequenceHandle::running() const {
-    return sched_ && sched_->isRunning(index_, gen_);
-}
+bool SequenceHandle::running() const { return sched_ && sched_->isRunning(index_, gen_); }
 
 void SequenceHandle::stop() {
     if (sched_) sched_->stopByIndex(index_, gen_);
@@ -149,12 +145,9 @@ SequenceHandle Scheduler::start(Component* owner, Sequence seq) {
     s->owner = owner;
     h.promise().state = s;
     if (owner) {
-        // Room for a few from the first: a sequence that starts its owner's
-        // next one before it ends (a walk choosing the next walk) would
-        // otherwise grow the list in a running level.
-        auto& list = owner->sequences_;
-        if (list.capacity() == 0) list.reserve(kSequencesPerOwner);
-        list.push_back(s);
+        s->ownerNext = owner->sequences_;
+        if (s->ownerNext) s->ownerNext->ownerPrev = s;
+        owner->sequences_ = s;
     }
     SequenceHandle handle(this, s->index, s->gen);
     run(s);
@@ -198,12 +191,13 @@ void Scheduler::destroyState(SeqState* s) {
         s->h = {};
     }
     if (s->owner) {
-        auto& list = s->owner->sequences_;
-        auto it = std::find(list.begin(), list.end(), s);
-        if (it != list.end()) {
-            *it = list.back();
-            list.pop_back();
+        if (s->ownerPrev) {
+            s->ownerPrev->ownerNext = s->ownerNext;
+        } else {
+            s->owner->sequences_ = s->ownerNext;
         }
+        if (s->ownerNext) s->ownerNext->ownerPrev = s->ownerPrev;
+        s->ownerPrev = s->ownerNext = nullptr;
         s->owner = nullptr;
     }
     s->inUse = false;
@@ -235,14 +229,16 @@ void Scheduler::stop(SequenceHandle& h) {
 }
 
 void Scheduler::stopAllOf(Component* owner) {
-    auto& list = owner->sequences_;
-    for (size_t i = list.size(); i-- > 0;) {
-        if (i >= list.size()) continue;
-        SeqState* s = list[i];
+    // Ending a sequence runs its frame's destructors, which may end others of
+    // the same owner: after each one, walk the list afresh. Those inside their
+    // own body stay in it, marked, and end when they suspend.
+    for (SeqState* s = owner->sequences_; s;) {
         if (s->running > 0) {
             s->stopRequested = true;
+            s = s->ownerNext;
         } else {
             destroyState(s);
+            s = owner->sequences_;
         }
     }
 }
