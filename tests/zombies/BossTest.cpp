@@ -52,6 +52,35 @@ TEST_F(Charge, ATrampleOncePerChargeAtAnyDistanceOnTheSameFloor) {
     EXPECT_EQ(health->currentHealth(), 50);
 }
 
+// A pass tramples only a hero on the boss's floor, and never from a corpse,
+// even with the charge still going when no new choice has come yet.
+TEST_F(Charge, NoTrampleFromAnotherFloorOrFromACorpse) {
+    struct Case {
+        const char* what;
+        bool killed;
+        int heroFloor;
+    };
+    const Case cases[] = {{"the hero upstairs", false, 1}, {"the boss dead", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        health->Reborn();
+        heroAt({30, 0}, 0);
+        vastyn::ZombieBossLevel5& b = spawnBoss({20, 0}, 0);
+        brain(b).ChoiceOfAction();
+        ASSERT_EQ(brain(b).plan(), Plan::Charge);
+        h.frames(3);
+        if (c.killed) bossHealth(b).TakingDamage(100000, false, {}, {});
+        heroAt({5, c.heroFloor * kS}, c.heroFloor);
+        h.frame();
+        if (!c.killed) {
+            EXPECT_TRUE(h.runUntil([&] { return b.dyspnea(); }, 200)) << "it passed him";
+        }
+        run(0.2);
+        EXPECT_EQ(health->currentHealth(), 100);
+        b.gameObject().setActive(false);
+    }
+}
+
 // A hero who goes up makes the boss walk, by stairs only, however often it
 // chooses; no trample once he is on another floor.
 TEST_F(Charge, TheHeroOnAnotherFloorMakesItWalkByStairsOnly) {
