@@ -141,7 +141,7 @@ struct Hunt {
             floors.push_back({f.rect.left + 2, f.rect.right - 2, vastyn::HouseMap::storeyY(s)});
         }
         // With his health, which the zombies' attacks reach (he takes none of it).
-        player = &vastyn::buildHero(e, vastyn::HeroTuning{}, house,
+        player = &vastyn::buildHero(e, vastyn::HeroTuning{}, house.physicsLayers,
                                     [&e](eng::GameObject& t) { vastyn::addHeroActions(e, t); });
         vastyn::WavesContent waves;
         waves.types = {"standard"};
@@ -218,11 +218,13 @@ void BM_HundredZombiesHunting(benchmark::State& state) {
         hunt.frames(kFramesPerFloor);
         frames += kFramesPerFloor;
     }
+    // Read before the counters are set: their map's nodes are allocations too.
+    const long news = gNews.load() - news0, mallocs = gMallocs.load() - mallocs0;
     const double n = static_cast<double>(frames);
     state.counters["frame"] =
         benchmark::Counter(n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["news/frame"] = static_cast<double>(gNews.load() - news0) / n;
-    state.counters["mallocs/frame"] = static_cast<double>(gMallocs.load() - mallocs0) / n;
+    state.counters["news/frame"] = static_cast<double>(news) / n;
+    state.counters["mallocs/frame"] = static_cast<double>(mallocs) / n;
     state.counters["alive"] = hunt.manager->activeCount();
 }
 BENCHMARK(BM_HundredZombiesHunting)->Unit(benchmark::kMillisecond);

@@ -29,6 +29,7 @@
 #include "hud/HudReport.hpp"
 #include "hud/IndicatorsReport.hpp"
 #include "menu/MenuReport.hpp"
+#include "pickups/PickupsReport.hpp"
 #include "platform/clock/ManualUtcClock.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/FramePacer.hpp"
@@ -128,6 +129,7 @@ int runGame(const app::Options& opt) {
     report.addSection("bookcases", vastyn::bookcasesReport);
     report.addSection("zombies", vastyn::zombiesReport);
     report.addSection("level", vastyn::levelReport);
+    report.addSection("pickups", vastyn::pickupsReport);
     report.addSection("autoplay", vastyn::autoplayReport);
     report.addSection("stats", vastyn::statsReport);
     report.addSection("hud", vastyn::indicatorsReport);

@@ -21,9 +21,11 @@ struct PhysicsLayers {
     int zombieContact = 20;  // the circle that finds a lying bookcase before the feet meet it
     int bookcase = 21;       // a lying bookcase's box (tag "B")
     int zombieHead = 22;     // a flying head: it bursts on slabs and walls
+    int pickup = 23;  // ammunition boxes and small med kits: the hero's feet and body take them
 
-    // Collision groups. Zombie legs walk on the feet's layers, yet the zones and
-    // the bookcases' triggers act on whatever leaves them: they are the hero's alone.
+    // Collision groups. Zombie legs walk on the feet's layers, yet the zones,
+    // the bookcases' triggers and the pickups act on whatever meets them: they
+    // are the hero's alone.
     static constexpr int kGroupZombies = 1;
     static constexpr int kGroupHeroZones = 2;
     // What stops zombies alone (the ends of the flights' aprons).

@@ -27,6 +27,8 @@ nlohmann::json progressReport(eng::Engine&) {
                                {"modules", modules},
                                {"elite", w->eliteStatus}});
         });
+    nlohmann::json bonuses = nlohmann::json::array();
+    for (const std::string& name : GameData::listGameBonus) bonuses.push_back(name);
     return {{"heroLevel", GameData::levelVastyn},
             {"experience", GameData::experience},
             {"need", VastynLevel::NeedExperiencePerNextLevel()},
@@ -36,6 +38,7 @@ nlohmann::json progressReport(eng::Engine&) {
             {"headshots", GameData::countHeadshot},
             {"nextLevel", GameData::nextLevel},
             {"medKits", GameData::countStandartMedKit},
+            {"bonuses", bonuses},
             {"levels", levels},
             {"weapons", weapons}};
 }

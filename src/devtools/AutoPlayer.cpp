@@ -20,10 +20,16 @@
 #include "house/ManualLadderUp.hpp"
 #include "house/Stairs.hpp"
 #include "hud/ButtonAction.hpp"
+#include "hud/ControlsPaths.hpp"
 #include "hud/InterfaceController.hpp"
+#include "pickups/DropAmmo.hpp"
+#include "pickups/DropedAmmoController.hpp"
+#include "pickups/ManagerDropMedKit.hpp"
+#include "pickups/SmallMedKit.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
+#include "platform/ui/Button.hpp"
 #include "weapons/IControllableWeapon.hpp"
 #include "weapons/Magazine.hpp"
 #include "weapons/ManagerWeapons.hpp"
@@ -70,6 +76,11 @@ constexpr float kAmbushReach = 12.0f;
 constexpr float kJumpAhead = 1.75f;
 // Between two presses of the next-weapon button.
 constexpr double kSwitchPause = 0.5;
+// A pickup this near on his floor is worth the walk; one he has not reached
+// in this long (behind a wall, say) is left.
+constexpr float kPickupReach = 9.0f;
+constexpr double kPickupPatience = 4.0;
+constexpr float kPickupClear = 4.0f;
 
 float sign(float v) {
     return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f);
@@ -103,6 +114,8 @@ const char* AutoPlayer::doingName(Doing d) {
             return "nothing";
         case Doing::Fighting:
             return "fighting";
+        case Doing::Collecting:
+            return "collecting";
         case Doing::Travelling:
             return "travelling";
         case Doing::Waiting:
@@ -257,6 +270,7 @@ void AutoPlayer::decide(Intent& out) {
     if (kept.body && kept.distance < best.distance + kKeepTarget) best = kept;
     _target = best.body;
     chooseWeapon(out);
+    heal(out);
     const double now = _engine.time().time();
     // His patience counts from when the first of them comes alive unseen.
     if (_alive.empty()) _lastSeen = now;
@@ -264,6 +278,8 @@ void AutoPlayer::decide(Intent& out) {
         _doing = Doing::Fighting;
         _lastSeen = now;
         fight(best, out);
+    } else if (collect(out)) {
+        // Nothing to shoot: what lies near first.
     } else if (now - _lastSeen > kPatience &&
                (_alive.size() <= kFewEnough || now - _lastSeen > kPatienceWithMany)) {
         travel(out);
@@ -320,6 +336,68 @@ void AutoPlayer::fight(const Target& target, Intent& out) {
     if (room) out.run = dir;
 }
 
+bool AutoPlayer::collect(Intent& out) {
+    const auto* info = _engine.componentAt<PlayerInfo>(hero::kPlayer);
+    const auto* health = _engine.componentAt<PlayerHealth>(hero::kPlayer);
+    if (!info || !health || info->onStairs) return false;
+    const eng::Vec2 at = heroAt();
+    const float floor = floorY(heroFloor());
+    const eng::Component* goal = nullptr;
+    float goalX = 0;
+    bool givenUpLies = false;
+    auto consider = [&](const eng::Component& c) {
+        if (&c == _givenUp) {
+            givenUpLies = true;
+            return;
+        }
+        const eng::Vec2 p = c.transform().position().xy();
+        if (p.y < floor - 0.5f || p.y > floor + 3.5f) return;
+        const float d = std::fabs(p.x - at.x);
+        if (d < kPickupReach && (!goal || d < std::fabs(goalX - at.x))) goal = &c, goalX = p.x;
+    };
+    if (const auto* ammo = _level->getComponent<DropedAmmoController>())
+        for (const auto& box : ammo->boxes())
+            if (box && box->inPlay()) consider(*box);
+    // A kit heals only a hurt hero; at full health he would leave it lying anyway.
+    if (health->currentHealth() < health->health)
+        if (const auto* kits = _level->getComponent<ManagerDropMedKit>())
+            for (const auto& kit : kits->kits())
+                if (kit && kit->inPlay()) consider(*kit);
+    // The pools hand a box or kit out again: given up once is not for ever.
+    if (!givenUpLies) _givenUp = nullptr;
+    if (!goal) {
+        _collecting = nullptr;
+        return false;
+    }
+    // Not past a zombie on his floor, nor towards one near the way.
+    const float lo = std::min(at.x, goalX) - kPickupClear,
+                hi = std::max(at.x, goalX) + kPickupClear;
+    for (const BaseZombie* z : _alive) {
+        const eng::Vec2 p = z->posVec2();
+        if (std::fabs(p.y - at.y) < 1.5f && p.x > lo && p.x < hi) return false;
+    }
+    const double now = _engine.time().time();
+    // His patience counts the walk itself, not a fight that broke it off.
+    if (goal != _collecting || _doing != Doing::Collecting)
+        _collecting = goal, _collectingSince = now;
+    if (now - _collectingSince > kPickupPatience) {
+        _givenUp = goal;
+        _collecting = nullptr;
+        return false;
+    }
+    _doing = Doing::Collecting;
+    out.run = goalX >= at.x ? 1.0f : -1.0f;
+    return true;
+}
+
+void AutoPlayer::heal(Intent& out) {
+    const auto* health = _engine.componentAt<PlayerHealth>(hero::kPlayer);
+    const auto* button = _engine.componentAt<eng::Button>(controls::kButtonMedKit);
+    // At half health, with a kit in the stock (the button is off without one).
+    if (!health || !button || !button->isActiveAndEnabled() || !button->interactable()) return;
+    out.medKit = 2 * health->currentHealth() <= health->health;
+}
+
 void AutoPlayer::chooseWeapon(Intent& out) {
     const auto* weapons = _engine.componentAt<ManagerWeapons>(hero::kWeapons);
     const auto* animation = weapons ? weapons->playerAnimation.get() : nullptr;
@@ -330,13 +408,15 @@ void AutoPlayer::chooseWeapon(Intent& out) {
     const double now = _engine.time().unscaledTime();
     const bool reloading = animation && animation->reloadAmmo();
     // The weapons with limited ammunition first: the pistol, which never runs
-    // dry, is the one he ends on.
+    // dry, is the one he ends on. He leaves it again for a full magazine, not
+    // for the few cartridges of one box.
     bool otherHasAmmo = false;
     for (int i = 0; i < weapons->weaponCount(); ++i) {
         const IControllableWeapon* w = weapons->GetNumberWeapon(i);
         const Magazine* wm = w ? w->magazin() : nullptr;
         if (i != weapons->currentWeapon() && wm && !wm->endlessAmmo &&
-            (wm->currentBulletsInMagazine() > 0 || wm->currentBullets() > 0))
+            wm->currentBulletsInMagazine() + wm->currentBullets() >=
+                std::max(wm->maxCountBullets, 1))
             otherHasAmmo = true;
     }
     const bool dry = m->empty() && !m->endlessAmmo && m->currentBullets() == 0;
@@ -561,12 +641,15 @@ void AutoPlayer::apply(const Intent& in) {
     const bool acted = in.action && !_actionHeld;
     const bool reloaded = in.reload && !_reloadHeld;
     const bool switched = in.nextWeapon && !_nextHeld;
+    const bool healed = in.medKit && !_medKitHeld;
     press(B::A, in.action, _actionHeld);
     press(B::X, in.reload, _reloadHeld);
     press(B::RightShoulder, in.nextWeapon, _nextHeld);
+    press(B::LeftShoulder, in.medKit, _medKitHeld);
     if (acted && in.counts) ++*in.counts;
     _stats.reloads += reloaded;
     _stats.weaponSwitches += switched;
+    _stats.medKits += healed;
 }
 
 void AutoPlayer::countFlights() {

@@ -23,13 +23,17 @@ class IStairs;
 // trigger fires, A is the action button (ladders, pits, bookcases), X
 // reloads, the right shoulder takes the next weapon. It shoots the nearest
 // zombie it has a clear shot at, backs off from one too close, topples a
-// bookcase onto zombies at it, jumps lying ones, and otherwise goes after the
-// nearest zombie by stairs, ladders and pits. Once the run is won or lost it
-// asks the game to quit. It draws no random numbers, so a seed gives one run.
+// bookcase onto zombies at it, jumps lying ones, picks up the ammunition
+// (and, hurt, the small med kits) lying near on his floor while none is in
+// his sights, spends a med kit of the stock (the left shoulder) at half
+// health, and otherwise goes after the nearest zombie by stairs, ladders and
+// pits. Once the run is won or lost it asks the game to quit. It draws no
+// random numbers, so a seed gives one run.
 //
 // Later players extend it where it decides: which weapon to carry into a
-// fight (chooseWeapon), when to heal, what counts as a target (any body
-// deriving from BaseZombie, the boss included).
+// fight (chooseWeapon), when to heal (heal), what is worth the walk
+// (collect), what counts as a target (any body deriving from BaseZombie, the
+// boss included).
 class AutoPlayer final : public eng::EngineSystem {
 public:
     // Creates the player, registers it as a service and a system, and returns it.
@@ -38,9 +42,13 @@ public:
     explicit AutoPlayer(eng::Engine& engine);
 
     void processInput() override;
-    void sceneLoaded() override { _ways.clear(), _level = nullptr; }
+    void sceneLoaded() override {
+        _ways.clear();
+        _level = nullptr;
+        _collecting = _givenUp = nullptr;
+    }
 
-    enum class Doing { Nothing, Fighting, Travelling, Waiting, Done };
+    enum class Doing { Nothing, Fighting, Collecting, Travelling, Waiting, Done };
     Doing doing() const { return _doing; }
     static const char* doingName(Doing d);
 
@@ -55,6 +63,7 @@ public:
         int jumps = 0;
         int reloads = 0;
         int weaponSwitches = 0;
+        int medKits = 0;
     };
     const Stats& stats() const { return _stats; }
 
@@ -78,6 +87,7 @@ private:
         bool action = false;
         bool reload = false;
         bool nextWeapon = false;
+        bool medKit = false;
         int* counts = nullptr;  // what the action press counts as
     };
     struct Target {
@@ -96,6 +106,8 @@ private:
     void takeWay(const Way& way, Intent& out);
     void useBookcases(Intent& out);
     void chooseWeapon(Intent& out);
+    bool collect(Intent& out);
+    void heal(Intent& out);
     void apply(const Intent& intent);
     void countFlights();
 
@@ -121,7 +133,11 @@ private:
     // On a flight: been to the landing's middle, now on the way back out.
     bool _turned = false;
     // Buttons are pressed for one frame, then let go for one.
-    bool _actionHeld = false, _reloadHeld = false, _nextHeld = false;
+    bool _actionHeld = false, _reloadHeld = false, _nextHeld = false, _medKitHeld = false;
+    // The pickup he is going for, since when, and one he gave up on.
+    const eng::Component* _collecting = nullptr;
+    double _collectingSince = 0;
+    const eng::Component* _givenUp = nullptr;
     double _lastSwitch = -10;
     bool _quitAsked = false;
     Stats _stats;

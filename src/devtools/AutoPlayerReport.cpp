@@ -15,7 +15,8 @@ nlohmann::json autoplayReport(eng::Engine& engine) {
             {"bookcasesToppled", s.bookcasesToppled},
             {"jumps", s.jumps},
             {"reloads", s.reloads},
-            {"weaponSwitches", s.weaponSwitches}};
+            {"weaponSwitches", s.weaponSwitches},
+            {"medKits", s.medKits}};
 }
 
 }  // namespace vastyn

@@ -176,6 +176,8 @@ void HeroTuning::applyLayers(eng::PhysicsWorld& world, const PhysicsLayers& l) c
     for (int other : {l.feetOnFloor, l.feetOnLowerRamp, l.feetOnUpperRamp, l.floorSlab,
                       l.stairsLowerRamp, l.stairsUpperRamp, l.stairsLanding, l.scenery})
         world.setLayerCollision(body, other, false);
+    // His body takes ammunition and med kits that lie above his feet.
+    world.setLayerCollision(body, l.pickup, true);
 }
 
 }  // namespace vastyn

@@ -50,7 +50,8 @@ HouseTuning HouseTuning::parse(const std::string& text, const std::string& file,
                                                    {"zombieHit", &l.zombieHit},
                                                    {"zombieContact", &l.zombieContact},
                                                    {"bookcase", &l.bookcase},
-                                                   {"zombieHead", &l.zombieHead}};
+                                                   {"zombieHead", &l.zombieHead},
+                                                   {"pickup", &l.pickup}};
     if (const json* s = section("physicsLayers")) {
         for (auto& [key, value] : s->items()) {
             auto it = layerKeys.find(key);
@@ -117,7 +118,8 @@ void HouseTuning::applyLayers(eng::PhysicsWorld& world) const {
                                                  {l.zombieHit, "ZombieHit"},
                                                  {l.zombieContact, "ZombieContact"},
                                                  {l.bookcase, "Bookcase"},
-                                                 {l.zombieHead, "ZombieHead"}};
+                                                 {l.zombieHead, "ZombieHead"},
+                                                 {l.pickup, "Pickup"}};
     for (auto& [layer, name] : names) world.setLayerName(layer, name);
 
     const int house[] = {l.floorSlab, l.stairsLowerRamp, l.stairsUpperRamp, l.stairsLanding,
@@ -145,6 +147,10 @@ void HouseTuning::applyLayers(eng::PhysicsWorld& world) const {
         world.setLayerCollision(l.zombieContact, other, other == l.bookcase);
         world.setLayerCollision(l.zombieHead, other, other == l.floorSlab || other == l.wall);
     }
+    for (int other = 0; other < 32; ++other)
+        world.setLayerCollision(
+            l.pickup, other,
+            std::find(std::begin(allFeet), std::end(allFeet), other) != std::end(allFeet));
     // A lying bookcase keeps the default, touching all: feet, the contact
     // circles and the hero's body are what meet a static box.
     world.setGroupCollision(kGroupZombies, kGroupHeroZones, false);

@@ -38,8 +38,9 @@ struct HouseTuning {
     // scenery is for shots alone, and the zones meet the feet and nothing else.
     // Feet never meet feet; a lying bookcase stops feet and meets the zombies'
     // contact circles (and the hero's body); hit areas meet nothing, heads only
-    // slabs and walls; zombies never reach the hero's zones, and the zombies'
-    // stops stop nothing else. Other pairs are left alone.
+    // slabs and walls; pickups only the feet (the hero's body is his tuning's
+    // to add); zombies never reach the hero's zones, and the zombies' stops
+    // stop nothing else. Other pairs are left alone.
     void applyLayers(eng::PhysicsWorld& world) const;
 
     static HouseTuning parse(const std::string& text, const std::string& displayName,

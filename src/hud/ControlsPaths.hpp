@@ -11,6 +11,7 @@ inline constexpr const char* kButtonSomersault = "Canvases/CanvasPanel/ButtonSom
 inline constexpr const char* kButtonNextWeapon = "Canvases/CanvasPanel/ButtonNextWeapon";
 inline constexpr const char* kButtonReload = "Canvases/CanvasPanel/ButtonReload";
 inline constexpr const char* kButtonMedKit = "Canvases/CanvasPanel/ButtonMedKit";
+inline constexpr const char* kMedKitCounter = "Canvases/CanvasPanel/ButtonMedKit/Counter/Text";
 // What the weapons' magazines tell of every change of their bullets.
 inline constexpr const char* kAmmoPanel = "Canvases/CanvasText/AmmoPanel";
 inline constexpr const char* kWeaponsBar = "Canvases/CanvasPanel/Weapons";

@@ -25,6 +25,7 @@ HudArt HudArt::load(eng::Engine& engine) {
     art.nextWeapon = s("hud_button_next_weapon");
     art.reload = s("hud_button_reload");
     art.medKit = s("hud_button_medkit");
+    art.counterBadge = s("hud_counter_badge");
     return art;
 }
 

@@ -9,7 +9,7 @@ namespace vastyn {
 struct HudArt {
     eng::SpritePtr moveBase, moveKnob, moveFieldUp, moveFieldDown, stairsUp, stairsDown;
     eng::SpritePtr attackBase, attackKnob, attackFieldIdle, attackFieldFire;
-    eng::SpritePtr action, somersault, nextWeapon, reload, medKit;
+    eng::SpritePtr action, somersault, nextWeapon, reload, medKit, counterBadge;
 
     // From the "hud" atlas of the Assets service; none without the service.
     // A missing atlas or entry throws AssetError naming it.

@@ -12,6 +12,7 @@
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace vastyn {
 namespace {
@@ -127,6 +128,15 @@ LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel,
     eng::GameObject& next =
         button(engine, canvasPanel, "ButtonNextWeapon", {-330, 120}, art.nextWeapon);
     eng::GameObject& medKit = button(engine, canvasPanel, "ButtonMedKit", {-330, 320}, art.medKit);
+    // The stock of med kits, on a badge at the button's lower right.
+    eng::GameObject& counter = engine.createObject("Counter", &medKit);
+    rect(counter, {1, 0}, {1, 0}, {layout::kCounterWidth, layout::kCounterHeight}, {-20, 22});
+    picture(counter, art.counterBadge);
+    eng::GameObject& count = engine.createObject("Text", &counter);
+    rect(count, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto& countText = count.addComponent<eng::Text>("", layout::kCounterFont);
+    countText.setAlignment(eng::TextAlign::MiddleCenter);
+    countText.setWrap(false);
 
     eng::GameObject& desktop = engine.createObject("DesktopControls", &canvasPanel);
     desktop.setActive(false);

@@ -31,6 +31,9 @@ inline constexpr float kStickBase = 200;
 inline constexpr float kStickKnob = 104;
 inline constexpr float kStickField = 300;
 inline constexpr float kStairsIndicator = 84;
+inline constexpr float kCounterWidth = 96;
+inline constexpr float kCounterHeight = 52;
+inline constexpr int kCounterFont = 36;
 }  // namespace layout
 
 // Puts the level's controls on `canvasPanel` ("Canvases/CanvasPanel", a
@@ -39,10 +42,11 @@ inline constexpr float kStairsIndicator = 84;
 // (the base jumps to the finger), behind everything else on the panel; the
 // action button "ButtonAction" and the somersault button "ButtonSomersault"
 // at the lower right; "ButtonNextWeapon", "ButtonReload" and "ButtonMedKit"
-// in place but inactive until their parts of the game show them. The pause
-// button is the level's own. Keyboard, mouse and controller are wired to them
-// through the input layer (DesktopControls, DesktopAim); the sticks and
-// buttons fade out while the player uses those (TouchControlsVisibility).
+// (with its counter, "ButtonMedKit/Counter/Text") in place but inactive until
+// their parts of the game show them. The pause button is the level's own.
+// Keyboard, mouse and controller are wired to them through the input layer
+// (DesktopControls, DesktopAim); the sticks and buttons fade out while the
+// player uses those (TouchControlsVisibility).
 LevelControls buildControls(eng::Engine& engine, eng::GameObject& canvasPanel,
                             const ControlsTuning& tuning, const HudArt& art);
 // The same with the art of the Assets service (none without it).

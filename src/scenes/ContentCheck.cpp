@@ -9,6 +9,8 @@
 #include "house/HouseMapLoader.hpp"
 #include "house/HouseTuning.hpp"
 #include "house/LevelList.hpp"
+#include "pickups/PickupsContentCheck.hpp"
+#include "pickups/PickupsTuning.hpp"
 #include "platform/render/AssetError.hpp"
 #include "platform/render/Atlas.hpp"
 #include "platform/services/Localization.hpp"
@@ -36,6 +38,7 @@ struct Loaded {
     SceneContent scenes;
     ZombiesContent zombies;
     WorkshopContent workshop;
+    PickupsTuning pickups;
     std::map<std::string, eng::Localization::Table> strings;  // by language code
     std::map<std::string, eng::AtlasPtr> atlases;             // by atlas name; null: unreadable
 };
@@ -67,6 +70,7 @@ void readTuning(Loaded& l, const fs::path& file, const std::string& name) {
     SceneContent::readHud(l.options.contentDir, l.scenes.hud, l.report.errors);
     SceneContent::readShopTuning(l.options.contentDir, l.scenes.shop, l.report.errors);
     PoolsTuning::load(file, name, l.report.errors);
+    l.pickups = PickupsTuning::load(file, name, l.report.errors);
 }
 
 void readZombies(Loaded& l, const fs::path& file, const std::string& name) {
@@ -269,6 +273,7 @@ void checkArt(Loaded& l) {
         },
         l.report.errors);
     checkBookcaseArt(atlas("house"), l.report.errors);
+    checkPickupArt(l.pickups, "tuning.json", atlas, l.options.assetDir, l.report.errors);
 }
 
 // A level's boss against its house: the two files are read by their own rows,
@@ -291,7 +296,7 @@ void checkBosses(Loaded& l) {
 
 ContentCheck::Report ContentCheck::run(const Options& options) {
     Report report;
-    Loaded loaded{options, report, {}, {}, {}, {}, {}, {}};
+    Loaded loaded{options, report, {}, {}, {}, {}, {}, {}, {}};
     for (const ContentFile& row : kFiles) readAll(loaded, row);
     checkTexts(loaded);
     checkSprites(loaded);

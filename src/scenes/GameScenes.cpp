@@ -7,6 +7,7 @@
 #include "core/VastynLevel.hpp"
 #include "menu/LevelSelection.hpp"
 #include "menu/MenuPaths.hpp"
+#include "pickups/PickupsBuilder.hpp"
 #include "platform/core/Core.hpp"
 #include "scenes/CommandLineLevelStart.hpp"
 #include "scenes/ContentError.hpp"
@@ -37,6 +38,7 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     set->zombies =
         ZombiesContent::load(options.contentDir / "zombies.json", "zombies.json", errors);
     set->pools = PoolsTuning::load(options.contentDir / "tuning.json", "tuning.json", errors);
+    set->pickups = PickupsTuning::load(options.contentDir / "tuning.json", "tuning.json", errors);
     set->waves =
         SceneTemplates::waves(options.contentDir, set->content.levels, set->zombies, errors);
     set->layouts = SceneTemplates::layouts(engine, options.contentDir, set->content.levels,
@@ -58,6 +60,12 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
     const ZombieArt zombieArt = ZombieArt::fromServices(engine);
     for (const ZombiesContent::Zombie& z : set->zombies.zombies)
         ZombieBuilder::buildTemplate(engine, z, set->houseTuning, zombieArt);
+    const PickupsArt pickupsArt{set->assets->sprite(set->pickups.smallMedKit.sprite),
+                                set->assets->clip(set->pickups.ammoBox.clip)};
+    for (size_t i = 0; i < set->layouts.size() && i < set->waves.size(); ++i)
+        if (eng::GameObject* level = set->layouts[i].prefLevelData.get())
+            PickupsBuilder::addDrops(engine, *level, set->waves[i], set->pickups, set->houseTuning,
+                                     pickupsArt);
 
     SaveFlush::install(engine);
     engine.registerScene(kMenuScene, "Menu", [set](eng::Engine& e) { MenuScene::build(e, *set); });

@@ -18,6 +18,7 @@
 #include "house/ManagerStairs.hpp"
 #include "hud/JoystickAttack.hpp"
 #include "hud/LevelControlsBuilder.hpp"
+#include "pickups/PickupsBuilder.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FocusScope.hpp"
@@ -160,6 +161,7 @@ void LevelScene::build(eng::Engine& engine, SceneSet& set) {
     buildLevelHud(engine, set.content, assets, weapons);
     if (eng::GameObject* panel = engine.find("Canvases/CanvasPanel"))
         buildControls(engine, *panel, set.heroTuning.controls).attack->managerWeapons = &weapons;
+    PickupsBuilder::addMedKitButton(engine, set.pickups);
     // Keys and controllers move through the pause panel while it is open, and
     // its back (Escape, controller B) resumes. Escape's press of the pause
     // panel's Play (BackKeyToPause) then finds the panel gone and clicks nothing.

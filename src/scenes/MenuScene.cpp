@@ -17,6 +17,7 @@
 #include "menu/MenuPaths.hpp"
 #include "menu/MenuSettingController.hpp"
 #include "menu/PlayLevel.hpp"
+#include "pickups/PickupsBuilder.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FocusScope.hpp"
@@ -230,6 +231,7 @@ void MenuScene::build(eng::Engine& engine, SceneSet& set) {
     buildInfoPanel(engine);
     WorkshopBuilder::build(engine, set, nav);
     buildShop(engine, c.shop);
+    PickupsBuilder::addToMenu(engine, set.pickups);
 
     // Keys and controllers: the focus starts on Play; Escape leaves the
     // settings panel first, then returns to the main page, then quits.

@@ -488,7 +488,7 @@ std::vector<SceneContent::Use> SceneContent::textKeys() const {
             out.push_back({level.tutorial.slides[i].caption,
                            "scenes/level.json at tutorial.slides[" + std::to_string(i) + "]"});
     for (size_t i = 0; i < levels.levels.size(); ++i)
-        out.push_back({"Level" + std::to_string(i), "levels.json, level " + std::to_string(i + 1)});
+        out.push_back({"Level" + std::to_string(i), "levels.json, level " + std::to_string(i)});
     for (auto& [key, by] : menu.workshop.textKeys()) out.push_back({key, by});
     return out;
 }

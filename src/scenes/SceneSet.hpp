@@ -6,6 +6,7 @@
 #include "core/LoadLevelsData.hpp"
 #include "hero/HeroTuning.hpp"
 #include "house/HouseTuning.hpp"
+#include "pickups/PickupsTuning.hpp"
 #include "platform/core/Core.hpp"
 #include "scenes/SceneAssets.hpp"
 #include "scenes/SceneContent.hpp"
@@ -41,6 +42,7 @@ struct SceneSet {
     // The zombies' templates are built from it, by type.
     ZombiesContent zombies;
     PoolsTuning pools;
+    PickupsTuning pickups;
 };
 
 }  // namespace vastyn

@@ -14,6 +14,7 @@ using nlohmann::json;
 constexpr int kMostPerPool = 200;
 constexpr int kMostPerEntry = 1000;
 constexpr float kLongest = 600;  // seconds: longer than any level runs
+constexpr int kMostMedKits = 100;
 
 std::string waveName(size_t w) {
     return "wave " + std::to_string(w);
@@ -131,6 +132,17 @@ void readBoss(JsonFields& top, const ZombiesContent* zombies, WavesContent& out)
     out.boss = boss;
 }
 
+// What the level's zombies drop; every value above 0.
+void readDrops(JsonFields& top, WavesContent& out) {
+    top.number("ammoLifeTime", out.ammoLifeTime, 0, kLongest);
+    const json* v = top.object("medKits");
+    if (!v) return;
+    JsonFields f(*v, top.where(), "medKits", top.errors());
+    f.integer("pool", out.medKits.pool, 1, kMostMedKits);
+    f.number("timeLife", out.medKits.timeLife, 0, kLongest);
+    f.number("chance", out.medKits.chance, 0, 100);
+}
+
 // The rules that keep a level winnable:
 // - A spawner still waiting out its last interval when its wave ends goes on
 //   with the entry of the same index in the next wave, from the count it
@@ -219,6 +231,7 @@ WavesContent WavesContent::parse(const std::string& text, const std::string& fil
             }
         }
         readBoss(top, zombies, content);
+        readDrops(top, content);
     }
     if (errors.size() == before) checkRules(file, content, errors);
     return content;

@@ -14,7 +14,8 @@ struct ZombiesContent;
 // A level's waves file (content/waves/levelNN.json, named by levels.json): the
 // zombie types it uses (templates of zombies.json, by index), a pool per type,
 // the experience factor and tints of its zombies, its waves in playing order
-// (each with its entries and the ammunition drop chance), and its boss.
+// (each with its entries and the ammunition drop chance), its boss, and what
+// its zombies drop (how long a box lies, the small med kits).
 struct WavesContent {
     // One entry of a wave: `count` zombies of `type`, the first `delay` s into
     // the wave, then one every `interval` s. A wave's entries spawn side by side.
@@ -45,6 +46,18 @@ struct WavesContent {
     std::vector<eng::Color> colorSortingOrder;
     std::vector<Wave> waves;
     std::optional<Boss> boss;
+
+    // Seconds an ammunition box lies before it fades.
+    float ammoLifeTime = 20;
+    // The small med kits: how many the level makes (also the most that lie at
+    // once), the seconds one lies before it fades, the chance in percent that
+    // a killed zombie drops one.
+    struct MedKits {
+        int pool = 4;
+        float timeLife = 10;
+        float chance = 30;
+    };
+    MedKits medKits;
 
     // The tints a file names: orders 0 to 2 (the standard zombie takes 1 and
     // 2, the fat zombie 0 to 2).

@@ -25,6 +25,14 @@ void editZombie(const fs::path& content, const std::function<void(nlohmann::json
     write(content / "zombies.json", j.dump(2));
 }
 
+// Changes a copy of a JSON file.
+void editJson(const fs::path& file, const std::function<void(nlohmann::json&)>& change) {
+    nlohmann::json j;
+    std::ifstream(file) >> j;
+    change(j);
+    write(file, j.dump(2));
+}
+
 void dropKey(const fs::path& file, const std::string& key) {
     nlohmann::json j;
     std::ifstream(file) >> j;
@@ -218,6 +226,39 @@ TEST(CheckContent, CatchesEachBrokenFileTheGameLoads) {
          },
          "scenes/results.json at sounds.countLoop names the sound \"results_count_loops\", which "
          "the build does not make"},
+        {"waves, an ammunition chance past 100",
+         [](auto& c, auto&) {
+             editJson(c / "waves/level03.json",
+                      [](nlohmann::json& j) { j["waves"][0]["ammoChance"] = 101; });
+         },
+         "waves/level03.json: wave 0: ammoChance must be a number from 0 to 100"},
+        {"waves, a pool of no med kits",
+         [](auto& c, auto&) {
+             editJson(c / "waves/level02.json",
+                      [](nlohmann::json& j) { j["medKits"]["pool"] = 0; });
+         },
+         "waves/level02.json: medKits.pool must be a whole number from 1 to 100"},
+        {"pickups, a med kit that heals nothing",
+         [](auto& c, auto&) {
+             editJson(c / "tuning.json",
+                      [](nlohmann::json& j) { j["pickups"]["smallMedKit"]["heals"] = 0; });
+         },
+         "tuning.json: pickups.smallMedKit.heals must be a whole number from 1 to 10000"},
+        {"pickups, a med kit the art lacks",
+         [](auto& c, auto&) {
+             editJson(c / "tuning.json", [](nlohmann::json& j) {
+                 j["pickups"]["smallMedKit"]["sprite"] = "fx/fx_medkit_large";
+             });
+         },
+         "tuning.json: pickups.smallMedKit.sprite \"fx/fx_medkit_large\" is not in the built art"},
+        {"weapons, a drop range upside down",
+         [](auto& c, auto&) {
+             editJson(c / "weapons.json", [](nlohmann::json& j) {
+                 for (auto& w : j["weapons"])
+                     if (w["id"] == 110) w["drop"] = {31, 15};
+             });
+         },
+         "weapons.json: weapon 110.drop must not have its least above its bound"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

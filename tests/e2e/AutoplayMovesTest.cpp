@@ -5,8 +5,12 @@
 
 #include "devtools/AutoPlayer.hpp"
 #include "hero/Player.hpp"
+#include "hero/PlayerHealth.hpp"
 #include "hero/PlayerInfo.hpp"
 #include "house/Bookcase.hpp"
+#include "pickups/DropedAmmoController.hpp"
+#include "pickups/ManagerDropMedKit.hpp"
+#include "pickups/SmallMedKit.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 #include "scenes/GameFixture.hpp"
 #include "zombies/ControllerStandartZombie.hpp"
@@ -103,6 +107,36 @@ TEST_F(Autoplay, TopplesABookcaseOntoAZombieAndJumpsItLying) {
     ASSERT_TRUE(h.runUntil([&] { return player->stats().jumps > 0; }, 180));
     ASSERT_TRUE(h.runUntil([&] { return hero().posVec2().x < bookcase->posX() - 1; }, 120))
         << "over it, at " << hero().posVec2().x;
+}
+
+// With nothing to shoot he picks up the box a zombie dropped near him and
+// leaves its kit while he is at full health; at half health he spends a kit
+// of the stock, and then, still hurt, takes the one lying there.
+TEST_F(Autoplay, TakesWhatLiesNearAndHealsAtHalfHealth) {
+    playLevel(0, false);
+    auto* ammo = at("LevelData").getComponent<vastyn::DropedAmmoController>();
+    auto* kits = at("LevelData").getComponent<vastyn::ManagerDropMedKit>();
+    ammo->waves[0].probabilityDropAmmoOnWave = 100;
+    kits->chanceDropMedKit = 100;
+    vastyn::Zombie& z = standing({hero().posVec2().x + 3, 0}, 0);
+    z.Death(false);
+    ASSERT_TRUE(h.runUntil([&] { return ammo->taken() == 1; }, 300))
+        << "hero at " << hero().posVec2().x;
+    vastyn::SmallMedKit& kit = *kits->kits()[0];
+    h.frames(60);
+    EXPECT_TRUE(kit.inPlay()) << "left lying at full health";
+
+    auto* health = at("_Player").getComponent<vastyn::PlayerHealth>();
+    const int stock = vastyn::GameData::countStandartMedKit;
+    ASSERT_GT(stock, 0);
+    health->TakingDamage(60);
+    ASSERT_TRUE(h.runUntil([&] { return player->stats().medKits == 1; }, 60));
+    h.frames(2);
+    EXPECT_EQ(vastyn::GameData::countStandartMedKit, stock - 1);
+    EXPECT_EQ(health->currentHealth(), 90);
+    ASSERT_TRUE(h.runUntil([&] { return !kit.inPlay(); }, 300)) << "hero at " << hero().posVec2().x;
+    EXPECT_EQ(health->currentHealth(), 96);
+    EXPECT_EQ(player->stats().medKits, 1);
 }
 
 // The first level played through in the scenes: the victory is handed to the results.

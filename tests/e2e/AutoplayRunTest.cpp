@@ -48,6 +48,10 @@ TEST_P(AutoplayWins, WithSeedOneTheLevelIsWonAndEndsThere) {
     EXPECT_LT(first["frames"].get<int>(), 40000) << "the run ends once it is won";
     EXPECT_EQ(first["autoplay"]["doing"], "done");
     EXPECT_FALSE(first["heroActions"]["dead"].get<bool>());
+    // Zombies drop ammunition, and he picks up boxes between the fights.
+    const nlohmann::json& boxes = first["pickups"]["ammoBoxes"];
+    EXPECT_GT(boxes["taken"].get<int>(), 0) << boxes.dump();
+    EXPECT_GT(boxes["cartridges"].get<int>(), 0) << boxes.dump();
     // Played again from a fresh folder: the very same run.
     if (GetParam() == 0) {
         EXPECT_EQ(play(0, 1, dir, "second"), first);

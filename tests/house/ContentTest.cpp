@@ -181,7 +181,7 @@ TEST(Content, BrokenLevelListsAndTuningNameTheFileAndKey) {
     const std::string layers =
         R"("feetOnFloor": 12, "feetOnLowerRamp": 13, "feetOnUpperRamp": 14, "floorSlab": 8, "stairsLowerRamp": 9,
            "stairsUpperRamp": 10, "stairsLanding": 11, "wall": 15, "zones": 18, "zombieHit": 19,
-           "zombieContact": 20, "bookcase": 21, "zombieHead": 22)";
+           "zombieContact": 20, "bookcase": 21, "zombieHead": 22, "pickup": 23)";
     const Case tuning[] = {
         {"{\"physicsLayers\": {" + layers +
              ", \"scenery\": 16}, \"houseGeometry\": {\"slabThickness\": 0.5, "

@@ -128,7 +128,7 @@ TEST_F(LevelSelectionTest, AFreshDataDirectorySavesTenLevelRecordsBeforeTheFirst
         EXPECT_TRUE(l->isFirstGame);
         EXPECT_EQ(l->countStars, 0);
     }
-    EXPECT_EQ(writes["GameData.dat"], 1);
+    EXPECT_EQ(writes["GameData.dat"], 2) << "the level records, then the first bonus";
     GameData::resetState();
     GameData::useDataDirectory(stack.data.path());
     GameData::_LoadGame();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -22,6 +24,7 @@
 #include "platform/services/Localization.hpp"
 #include "platform/services/PlatformStack.hpp"
 #include "platform/ui/LayoutCheck.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "scenes/GameScenes.hpp"
 #include "weapons/Magazine.hpp"
 #include "weapons/ManagerWeapons.hpp"
@@ -29,6 +32,7 @@
 #include "workshop/MenuWeaponsManager.hpp"
 #include "workshop/UpgradeElementsController.hpp"
 #include "workshop/WorkshopPaths.hpp"
+#include "zombies/UIBossHealthBarrController.hpp"
 
 namespace vtest {
 namespace {
@@ -46,6 +50,7 @@ void PrintTo(const Shape& s, std::ostream* os) {
 }
 constexpr Shape kShapes[] = {{"16x9", 1280, 720}, {"18x9", 1440, 720}, {"4x3", 960, 720}};
 constexpr const char* kLanguages[] = {"EN", "RU"};
+constexpr int kBossLevel = 4;
 
 // Every screen the game has, drawn headless at a phone's and a monitor's
 // shapes in each language, with the real fonts: nothing visible lies on
@@ -77,6 +82,26 @@ protected:
         std::string all;
         for (const auto& p : problems) all += "\n  " + p;
         EXPECT_TRUE(problems.empty()) << path << ":" << all;
+    }
+
+    // Pictures lying on each other are not the layout check's business (a
+    // panel's plate lies under its texts): the boss's bar must still keep
+    // clear of the info panel and the pause button.
+    void expectClear(const std::string& a, const std::string& b) {
+        stack->ui().layout();
+        auto box = [&](const std::string& path) {
+            eng::GameObject* o = h->find(path);
+            EXPECT_NE(o, nullptr) << path;
+            eng::Vec3 c[4];
+            if (o) eng::RectTransform::of(*o).screenCorners(c);
+            return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y),
+                                        std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
+        };
+        const auto p = box(a), q = box(b);
+        const float gap = kClearance * static_cast<float>(std::get<0>(GetParam()).height) / 1080;
+        const bool apart =
+            p[2] + gap <= q[0] || q[2] + gap <= p[0] || p[3] + gap <= q[1] || q[3] + gap <= p[1];
+        EXPECT_TRUE(apart) << a << " and " << b;
     }
 
     // For a person to look at: the screen as drawn now, once per language at 16:9.
@@ -187,13 +212,16 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
         expectLaidOut("MainCanvas");
     }
 
+    // The manor: a boss level, whose HUD also has the boss's bar.
+    h->find("Data")->getComponent<vastyn::DataEndGame>()->numberLevel = kBossLevel;
     h->loadSceneNow(vastyn::kLevelScene);
     h.frames(2);
     for (const char* canvas : {"CanvasPanel", "CanvasScreenLoading"})
         expectLaidOut(std::string("Canvases/") + canvas);
 
     // Mid-fight, with numbers as long as a long run makes them: the HUD's
-    // counters, the weapon bar and the ammunition panel beside the hero.
+    // counters, the weapon bar, the ammunition panel beside the hero and the
+    // boss's bar.
     h.seconds(6);
     {
         SCOPED_TRACE("mid-fight");
@@ -212,7 +240,15 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
         for (int i = 0; i < weapons.weaponCount(); ++i)
             weapons.GetNumberWeapon(i)->magazin()->setCurrentBullets(9999);
         weapons.NextWeapon();
-        h.seconds(1);
+        const std::string bossBar = std::string(vastyn::hud::kInfoPanel) + "/BossHealthBarr";
+        auto* boss = h->componentAt<vastyn::UIBossHealthBarrController>(bossBar);
+        ASSERT_NE(boss, nullptr);
+        boss->ActivateHealthBarr();
+        h.seconds(1.5);
+        ASSERT_TRUE(boss->shown());
+        keepPicture("level_mid_fight");
+        expectClear(bossBar, std::string(vastyn::hud::kInfoPanel) + "/Field");
+        expectClear(bossBar, "Canvases/CanvasPanel/Pause");
         for (const char* canvas : {"CanvasPanel", "CanvasInfoPanel", "CanvasText"})
             expectLaidOut(std::string("Canvases/") + canvas);
     }

@@ -57,6 +57,7 @@ TEST_F(ShopTest, HoldingPlusStepsAtOnceThenEveryPointOneFiveSecondsUntilNinetyNi
 // purchase spends them, adds the kits to the saved stock and keeps the quantity.
 TEST_F(ShopTest, BuyingNeedsTheWholeTotalSpendsItAndAddsTheKits) {
     waitForMenu();
+    GameData::countStandartMedKit = 0;  // past the new game's first bonus
     GameData::countCoins = 199;
     openShop();
     EXPECT_FALSE(button(kBuy).interactable()) << "199 coins";
@@ -94,6 +95,7 @@ TEST_F(ShopTest, BuyingNeedsTheWholeTotalSpendsItAndAddsTheKits) {
 // since, would have left a negative purse.
 TEST_F(ShopTest, BuyWithFewerCoinsThanTheTotalDoesNothing) {
     waitForMenu();
+    GameData::countStandartMedKit = 0;  // past the new game's first bonus
     GameData::countCoins = 600;
     openShop();
     tap(kPlus);

@@ -73,7 +73,7 @@ TEST(WavesContent, EachBrokenRuleNamesTheFileTheWaveAndTheEntry) {
           {"ammoChance": 40, "zombies": [{"type": 0, "count": 4, "interval": 2, "delay": 2}]},
           {"ammoChance": 45, "zombies": [{"type": 0, "count": 4, "interval": 2, "delay": 2},
                                          {"type": 1, "count": 1, "interval": 0, "delay": 9}]}],
-        "boss": null})");
+        "boss": null, "ammoLifeTime": 20, "medKits": {"pool": 4, "timeLife": 10, "chance": 30}})");
     using Edit = std::function<void(nlohmann::json&)>;
     struct Case {
         const char* what;

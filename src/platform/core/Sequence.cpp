@@ -23,6 +23,8 @@ std::array<FreeNode*, kClasses>& freeLists() {
 }
 
 constexpr double kTimeEpsilon = 1e-6;
+// A component's list of its running sequences starts with room for this many.
+constexpr std::size_t kSequencesPerOwner = 4;
 
 }  // namespace
 
@@ -70,7 +72,9 @@ Sequence::~Sequence() {
 
 // --- handle ---------------------------------------------------------------
 
-bool SequenceHandle::running() const { return sched_ && sched_->isRunning(index_, gen_); }
+bool SequenceHandle::running() const {
+    return sched_ && sched_->isRunning(index_, gen_);
+}
 
 void SequenceHandle::stop() {
     if (sched_) sched_->stopByIndex(index_, gen_);
@@ -144,7 +148,14 @@ SequenceHandle Scheduler::start(Component* owner, Sequence seq) {
     s->h = h;
     s->owner = owner;
     h.promise().state = s;
-    if (owner) owner->sequences_.push_back(s);
+    if (owner) {
+        // Room for a few from the first: a sequence that starts its owner's
+        // next one before it ends (a walk choosing the next walk) would
+        // otherwise grow the list in a running level.
+        auto& list = owner->sequences_;
+        if (list.capacity() == 0) list.reserve(kSequencesPerOwner);
+        list.push_back(s);
+    }
     SequenceHandle handle(this, s->index, s->gen);
     run(s);
     return handle;
