@@ -82,11 +82,10 @@ INSTANTIATE_TEST_SUITE_P(FirstThreeLevels, AutoplayWinRates, ::testing::Values(0
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 // The first boss level: the player lives through the waves before the boss's,
-// and the boss comes, is shown and fights (beating him is not asked). Seed 1
-// falls in the third wave.
+// and the boss comes, is shown and fights (beating him is not asked).
 TEST(AutoplayBoss, TheFirstBossIsReachedAndFights) {
     TempDir dir;
-    const nlohmann::json r = play(4, 2, dir, "boss");
+    const nlohmann::json r = play(4, 1, dir, "boss");
     ASSERT_TRUE(r.is_object());
     const nlohmann::json& boss = r["boss"];
     ASSERT_TRUE(boss.is_object());
