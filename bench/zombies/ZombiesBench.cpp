@@ -3,7 +3,8 @@
 //   house (09_factory) with its zombie manager, every one re-planning
 //   whenever the hero changes floor (every 2 s, between all four): the time
 //   per frame of logic and physics (target at most 2 ms) and the
-//   allocations per frame once warm (target 0).
+//   allocations per frame once warm (target 0), counted over 20 s of the
+//   hunt after the timed frames.
 // - BM_AutoplayFirstLevel: the first level played by the scripted player
 //   through the whole game, headless, from the menu to the victory: game
 //   seconds per wall second (target at least 200).
@@ -107,6 +108,7 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kZombies = 100;
 constexpr int kFramesPerFloor = 120;  // he changes floor every 2 s
 constexpr int kWarmUpFrames = 150 * 60;
+constexpr int kCountedFrames = 20 * 60;  // ten changes of floor
 const fs::path kContent = VASTYN_CONTENT_DIR;
 
 // The hunt: the house, the hero, the manager with a pool of 100, all of them
@@ -141,7 +143,7 @@ struct Hunt {
             floors.push_back({f.rect.left + 2, f.rect.right - 2, vastyn::HouseMap::storeyY(s)});
         }
         // With his health, which the zombies' attacks reach (he takes none of it).
-        player = &vastyn::buildHero(e, vastyn::HeroTuning{}, house,
+        player = &vastyn::buildHero(e, vastyn::HeroTuning{}, house.physicsLayers,
                                     [&e](eng::GameObject& t) { vastyn::addHeroActions(e, t); });
         vastyn::WavesContent waves;
         waves.types = {"standard"};
@@ -212,17 +214,20 @@ void BM_HundredZombiesHunting(benchmark::State& state) {
     // to the most that run at once (walks, chases, attacks, animations, climbs
     // over bookcases), which takes a couple of minutes of the hunt.
     hunt.frames(kWarmUpFrames);
-    const long news0 = gNews.load(), mallocs0 = gMallocs.load();
     long long frames = 0;
     for (auto _ : state) {
         hunt.frames(kFramesPerFloor);
         frames += kFramesPerFloor;
     }
-    const double n = static_cast<double>(frames);
-    state.counters["frame"] =
-        benchmark::Counter(n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["news/frame"] = static_cast<double>(gNews.load() - news0) / n;
-    state.counters["mallocs/frame"] = static_cast<double>(gMallocs.load() - mallocs0) / n;
+    // Allocations over frames of their own after the timed ones, where the
+    // harness's bookkeeping between iterations is not in them.
+    const long news0 = gNews.load(), mallocs0 = gMallocs.load();
+    hunt.frames(kCountedFrames);
+    const long news = gNews.load() - news0, mallocs = gMallocs.load() - mallocs0;
+    state.counters["frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["news/frame"] = static_cast<double>(news) / kCountedFrames;
+    state.counters["mallocs/frame"] = static_cast<double>(mallocs) / kCountedFrames;
     state.counters["alive"] = hunt.manager->activeCount();
 }
 BENCHMARK(BM_HundredZombiesHunting)->Unit(benchmark::kMillisecond);

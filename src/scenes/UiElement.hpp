@@ -36,6 +36,8 @@ struct UiElement {
         eng::TextAlign align = eng::TextAlign::MiddleCenter;
         eng::Color color;
         bool wrap = true;  // off: one line, running past the rect (counters)
+        // With wrap off: shrinks down to this size to fit the rect's width (0: never).
+        int minFontSize = 0;
     };
     struct Toggle {
         std::string graphic;  // the child shown while on

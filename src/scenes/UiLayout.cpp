@@ -96,7 +96,7 @@ UiElement UiLayout::parse(ContentReader& r, const Json& j, const std::string& wh
         UiElement::Text t;
         if (r.isObject(j["text"], w)) {
             const Json& o = j["text"];
-            r.onlyKeys(o, {"key", "value", "fontSize", "align", "color", "wrap"}, w);
+            r.onlyKeys(o, {"key", "value", "fontSize", "minFontSize", "align", "color", "wrap"}, w);
             t.key = r.string(o, "key", w, false);
             t.value = r.string(o, "value", w, false);
             if (!t.key.empty() && !t.value.empty())
@@ -109,6 +109,15 @@ UiElement UiLayout::parse(ContentReader& r, const Json& j, const std::string& wh
                 r.error(ContentReader::join(w, "align"), "unknown alignment \"" + align + "\"");
             t.color = r.color(o, "color", w, t.color);
             t.wrap = r.boolean(o, "wrap", w, t.wrap);
+            if (o.contains("minFontSize")) {
+                t.minFontSize = r.integer(o, "minFontSize", w, 0, 1);
+                if (t.wrap)
+                    r.error(ContentReader::join(w, "minFontSize"),
+                            "shrinks only a text with \"wrap\": false");
+                else if (t.minFontSize > t.fontSize)
+                    r.error(ContentReader::join(w, "minFontSize"),
+                            "is above \"fontSize\" (" + std::to_string(t.fontSize) + ")");
+            }
         }
         e.text = t;
     }
@@ -221,6 +230,7 @@ eng::GameObject& UiLayout::build(eng::Engine& engine, const UiElement& e, eng::G
         t.setAlignment(e.text->align);
         t.setColor(e.text->color);
         t.setWrap(e.text->wrap);
+        t.setMinFontSize(e.text->minFontSize);
     }
     for (const UiElement& c : e.children) build(engine, c, &o, assets);
     if (e.button) o.addComponent<eng::Button>();

@@ -104,8 +104,9 @@ void FatZombie::stopAttack() {
 void FatZombie::Attack(eng::Vec2 direction) {
     if (_death || _fall || _bookcase) return;
     // A re-plan clears the attack flag, and the chase then asks again while a
-    // lunge still runs: the new one replaces it rather than hurting twice.
-    if (_attack) stopAttack();
+    // lunge still runs: the new one replaces it rather than hurting twice. The
+    // flag is no guide to whether one runs, so whatever runs is stopped.
+    stopAttack();
     StopMove();
     face(direction.x);
     play(animAttack);

@@ -215,6 +215,16 @@ TEST(CheckContent, CatchesEachBrokenFileTheGameLoads) {
          },
          "scenes/level.json: \"Canvases/CanvasReborn/Panel/Timer/Bar/Fill\" must be a filled "
          "image"},
+        {"a counter that may shrink to a size above its own",
+         [](auto& c, auto&) {
+             std::ifstream in(c / "scenes/menu.json");
+             std::string text((std::istreambuf_iterator<char>(in)), {});
+             const std::string least = "\"minFontSize\": 18,";
+             text.replace(text.find(least), least.size(), "\"minFontSize\": 40,");
+             write(c / "scenes/menu.json", text);
+         },
+         "scenes/menu.json: canvas \"Main_Canvas\" \"InfoPanel\" \"Coins\" "
+         "\"Value\".text.minFontSize: is above \"fontSize\" (36)"},
         {"an art index", [](auto&, auto& a) { write(a / "art/hud.json", "{\"image\": 3}"); },
          "art/hud.json: \"image\" wants a file name"},
         {"a sound the results play",

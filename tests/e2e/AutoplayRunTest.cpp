@@ -1,5 +1,6 @@
 // The scripted player through the game's command line: with --seed 1 it wins
-// the first three levels, and a run is the same run every time.
+// the first three levels, it reaches the first boss, and a run is the same run
+// every time.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -79,5 +80,21 @@ TEST_P(AutoplayWinRates, WithOtherSeeds) {
 
 INSTANTIATE_TEST_SUITE_P(FirstThreeLevels, AutoplayWinRates, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// The first boss level: the player lives through the waves before the boss's,
+// and the boss comes, is shown and fights (beating him is not asked).
+TEST(AutoplayBoss, TheFirstBossIsReachedAndFights) {
+    TempDir dir;
+    const nlohmann::json r = play(4, 1, dir, "boss");
+    ASSERT_TRUE(r.is_object());
+    const nlohmann::json& boss = r["boss"];
+    ASSERT_TRUE(boss.is_object());
+    EXPECT_EQ(r["level"]["wave"], 3) << r["level"].dump();
+    for (const char* before : {"waiting", "walkingIn", "presentation"})
+        EXPECT_NE(boss["state"], before) << boss.dump();
+    if (boss["state"] != "dead") {
+        EXPECT_TRUE(boss["bar"].is_number()) << "his bar shows: " << boss.dump();
+    }
+}
 
 }  // namespace

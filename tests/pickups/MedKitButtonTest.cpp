@@ -86,21 +86,25 @@ TEST_F(MedKitButton, NoKitIsSpentOnAHeroAtFullHealthOrDead) {
     EXPECT_EQ(saves.savedMedKits(), 5);
 }
 
-// The controller's left shoulder presses it as H does; a finger on it too.
-TEST_F(MedKitButton, TheShoulderAndAFingerPressItToo) {
-    open(3);
+// The controller's left shoulder presses it as H does; a finger and the mouse on it too.
+TEST_F(MedKitButton, TheShoulderAFingerAndTheMousePressItToo) {
+    open(4);
     hurt(30);
     input->injectGamepadButton(eng::GamepadButton::LeftShoulder, true);
     h.frame();
     input->injectGamepadButton(eng::GamepadButton::LeftShoulder, false);
     h.frame();
-    EXPECT_EQ(vastyn::GameData::countStandartMedKit, 2);
+    EXPECT_EQ(vastyn::GameData::countStandartMedKit, 3);
     hurt(30);
     eng::Vec3 c[4];
     eng::RectTransform::of(button()).screenCorners(c);
     const Vec2 centre = ((c[0] + c[2]) * 0.5f).xy();
     touch(3, htest::Phase::Down, centre);
     touch(3, htest::Phase::Up, centre);
+    EXPECT_EQ(vastyn::GameData::countStandartMedKit, 2);
+    hurt(30);
+    touch(eng::kMousePointerId, htest::Phase::Down, centre);
+    touch(eng::kMousePointerId, htest::Phase::Up, centre);
     EXPECT_EQ(vastyn::GameData::countStandartMedKit, 1);
     EXPECT_EQ(counter(), "1");
 }

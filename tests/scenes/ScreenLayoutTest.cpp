@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -16,19 +20,25 @@
 #include "hud/UIStatisticsController.hpp"
 #include "hud/UITimerController.hpp"
 #include "hud/UIValueWaveController.hpp"
+#include "menu/LevelSelection.hpp"
 #include "menu/MainNavigation.hpp"
+#include "menu/MenuSettingController.hpp"
 #include "platform/clock/ManualUtcClock.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/services/Localization.hpp"
 #include "platform/services/PlatformStack.hpp"
 #include "platform/ui/LayoutCheck.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "scenes/GameScenes.hpp"
+#include "scenes/ShopPaths.hpp"
+#include "shop/ShopMedKit.hpp"
 #include "weapons/Magazine.hpp"
 #include "weapons/ManagerWeapons.hpp"
 #include "workshop/EliteStatusInfoController.hpp"
 #include "workshop/MenuWeaponsManager.hpp"
 #include "workshop/UpgradeElementsController.hpp"
 #include "workshop/WorkshopPaths.hpp"
+#include "zombies/UIBossHealthBarrController.hpp"
 
 namespace vtest {
 namespace {
@@ -46,6 +56,7 @@ void PrintTo(const Shape& s, std::ostream* os) {
 }
 constexpr Shape kShapes[] = {{"16x9", 1280, 720}, {"18x9", 1440, 720}, {"4x3", 960, 720}};
 constexpr const char* kLanguages[] = {"EN", "RU"};
+constexpr int kBossLevel = 4;
 
 // Every screen the game has, drawn headless at a phone's and a monitor's
 // shapes in each language, with the real fonts: nothing visible lies on
@@ -79,6 +90,56 @@ protected:
         EXPECT_TRUE(problems.empty()) << path << ":" << all;
     }
 
+    // In Russian, no word of English on the screen below `path`: every text
+    // a player reads there comes from the string tables (numbers aside).
+    void expectTranslated(const std::string& path) {
+        if (std::string(std::get<1>(GetParam())) != "RU") return;
+        std::vector<eng::GameObject*> stack{h->find(path)};
+        ASSERT_NE(stack.back(), nullptr) << path;
+        while (!stack.empty()) {
+            eng::GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->activeInHierarchy()) continue;
+            if (const auto* t = o->getComponent<eng::Text>(); t && t->isActiveAndEnabled()) {
+                const std::string& shown = t->text();
+                EXPECT_TRUE(std::none_of(shown.begin(), shown.end(),
+                                         [](unsigned char c) { return std::isalpha(c); }))
+                    << o->path() << " shows \"" << shown << "\"";
+            }
+            for (size_t i = 0; i < o->childCount(); ++i) stack.push_back(o->child(i));
+        }
+    }
+
+    // The most a player's progress may hold, saved, so that each menu opened shows it.
+    static void saveLargestProgress() {
+        constexpr int kMost = std::numeric_limits<int>::max();
+        vastyn::GameData::countCoins = vastyn::GameData::countDetails = kMost;
+        vastyn::GameData::countKill = vastyn::GameData::countHeadshot = kMost;
+        vastyn::GameData::levelVastyn = vastyn::GameData::countStandartMedKit = kMost;
+        vastyn::GameData::_SaveGame();
+        vastyn::GameData::flushSaves();
+    }
+
+    // Pictures lying on each other are not the layout check's business (a
+    // panel's plate lies under its texts): the boss's bar must still keep
+    // clear of the info panel and the pause button.
+    void expectClear(const std::string& a, const std::string& b) {
+        stack->ui().layout();
+        auto box = [&](const std::string& path) {
+            eng::GameObject* o = h->find(path);
+            EXPECT_NE(o, nullptr) << path;
+            eng::Vec3 c[4];
+            if (o) eng::RectTransform::of(*o).screenCorners(c);
+            return std::array<float, 4>{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y),
+                                        std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
+        };
+        const auto p = box(a), q = box(b);
+        const float gap = kClearance * static_cast<float>(std::get<0>(GetParam()).height) / 1080;
+        const bool apart =
+            p[2] + gap <= q[0] || q[2] + gap <= p[0] || p[3] + gap <= q[1] || q[3] + gap <= p[1];
+        EXPECT_TRUE(apart) << a << " and " << b;
+    }
+
     // For a person to look at: the screen as drawn now, once per language at 16:9.
     void keepPicture(const std::string& name) {
         if (std::string(std::get<0>(GetParam()).name) != "16x9") return;
@@ -98,13 +159,29 @@ protected:
 };
 
 TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
+    saveLargestProgress();
     h->loadSceneNow(vastyn::kMenuScene);
     h.seconds(1.2);  // faded in
     expectLaidOut("Main_Canvas");
+    {
+        SCOPED_TRACE("a locked level");
+        h->find("Main_Canvas/MainMenu")
+            ->getComponent<vastyn::LevelSelection>()
+            ->ShowLevel(9, false);
+        h.frame();
+        expectLaidOut("Main_Canvas");
+    }
+    {
+        SCOPED_TRACE("the settings");
+        h->find("Main_Canvas")->getComponent<vastyn::MenuSettingController>()->OpenSetting();
+        h.seconds(0.5);
+        expectLaidOut("Main_Canvas");
+        h->find("Main_Canvas")->getComponent<vastyn::MenuSettingController>()->ExitSetting();
+        h.seconds(0.5);
+    }
 
     // The workshop, a weapon in each of its states, with numbers as long as they get.
     {
-        vastyn::GameData::countCoins = vastyn::GameData::countDetails = 999999;
         vastyn::GameData::levelVastyn = 2;
         h->find("Main_Canvas/Navigation")->getComponent<vastyn::MainNavigation>()->SelectNewMenu(1);
         h.frame();
@@ -145,12 +222,18 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
         SCOPED_TRACE("the shop, its coin offer counting down the longest wait");
         vastyn::GameData::dictionaryCurrentView.set("AdsCoins", 0);
         vastyn::Utils::SetDateTime("AdsCoins", clock->now());
+        saveLargestProgress();
         h->loadSceneNow(vastyn::kMenuScene);
         h.seconds(1.2);
         h->find("Main_Canvas/Navigation")->getComponent<vastyn::MainNavigation>()->SelectNewMenu(2);
         h.frames(2);
         ASSERT_TRUE(h->find("Main_Canvas/Shop/AdsCoins/FieldNotActive")->activeInHierarchy());
+        // As many med kits as one purchase takes, at their price.
+        auto& kits = *h->find(vastyn::shop::kPage)->getComponent<vastyn::ShopMedKit>();
+        while (kits.currentCount() < vastyn::ShopMedKit::kMaxCount) kits.Plus();
+        h.frame();
         expectLaidOut("Main_Canvas");
+        expectTranslated("Main_Canvas/Shop");
         keepPicture("shop");
     }
 
@@ -173,7 +256,7 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
         end.goalTime = 110;
         end.rewardCoins = end.rewardDetails = 9999;
         end.rewardCoinsOfHeadshots = 9;
-        vastyn::GameData::levelVastyn = 99;
+        vastyn::GameData::levelVastyn = std::numeric_limits<int>::max();
         while (vastyn::GameData::levelsInfo.count() < 1) vastyn::GameData::AddLevelInfo();
         vastyn::GameData::SetLevelInfo(0, r.oldStars, 0, 0);
         h->loadSceneNow(vastyn::kResultsScene);
@@ -185,15 +268,19 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
         h.seconds(0.4);
         h.setFrameDelta(1.0 / 60);
         expectLaidOut("MainCanvas");
+        expectTranslated("MainCanvas");
     }
 
+    // The manor: a boss level, whose HUD also has the boss's bar.
+    h->find("Data")->getComponent<vastyn::DataEndGame>()->numberLevel = kBossLevel;
     h->loadSceneNow(vastyn::kLevelScene);
     h.frames(2);
     for (const char* canvas : {"CanvasPanel", "CanvasScreenLoading"})
         expectLaidOut(std::string("Canvases/") + canvas);
 
     // Mid-fight, with numbers as long as a long run makes them: the HUD's
-    // counters, the weapon bar and the ammunition panel beside the hero.
+    // counters, the weapon bar, the ammunition panel beside the hero and the
+    // boss's bar.
     h.seconds(6);
     {
         SCOPED_TRACE("mid-fight");
@@ -212,7 +299,15 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
         for (int i = 0; i < weapons.weaponCount(); ++i)
             weapons.GetNumberWeapon(i)->magazin()->setCurrentBullets(9999);
         weapons.NextWeapon();
-        h.seconds(1);
+        const std::string bossBar = std::string(vastyn::hud::kInfoPanel) + "/BossHealthBarr";
+        auto* boss = h->componentAt<vastyn::UIBossHealthBarrController>(bossBar);
+        ASSERT_NE(boss, nullptr);
+        boss->ActivateHealthBarr();
+        h.seconds(1.5);
+        ASSERT_TRUE(boss->shown());
+        keepPicture("level_mid_fight");
+        expectClear(bossBar, std::string(vastyn::hud::kInfoPanel) + "/Field");
+        expectClear(bossBar, "Canvases/CanvasPanel/Pause");
         for (const char* canvas : {"CanvasPanel", "CanvasInfoPanel", "CanvasText"})
             expectLaidOut(std::string("Canvases/") + canvas);
     }
@@ -228,6 +323,7 @@ TEST_P(EveryScreenLayout, NothingVisibleOverlapsOrLeavesTheScreen) {
     h.setFrameDelta(1.0 / 60);
     ASSERT_TRUE(h->find("Canvases/CanvasReborn/Panel/Skip")->activeInHierarchy());
     expectLaidOut("Canvases/CanvasReborn");
+    expectTranslated("Canvases/CanvasReborn");
     keepPicture("revival");
 }
 

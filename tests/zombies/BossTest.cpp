@@ -52,6 +52,35 @@ TEST_F(Charge, ATrampleOncePerChargeAtAnyDistanceOnTheSameFloor) {
     EXPECT_EQ(health->currentHealth(), 50);
 }
 
+// A pass tramples only a hero on the boss's floor, and never from a corpse,
+// even with the charge still going when no new choice has come yet.
+TEST_F(Charge, NoTrampleFromAnotherFloorOrFromACorpse) {
+    struct Case {
+        const char* what;
+        bool killed;
+        int heroFloor;
+    };
+    const Case cases[] = {{"the hero upstairs", false, 1}, {"the boss dead", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        health->Reborn();
+        heroAt({30, 0}, 0);
+        vastyn::ZombieBossLevel5& b = spawnBoss({20, 0}, 0);
+        brain(b).ChoiceOfAction();
+        ASSERT_EQ(brain(b).plan(), Plan::Charge);
+        h.frames(3);
+        if (c.killed) bossHealth(b).TakingDamage(100000, false, {}, {});
+        heroAt({5, c.heroFloor * kS}, c.heroFloor);
+        h.frame();
+        if (!c.killed) {
+            EXPECT_TRUE(h.runUntil([&] { return b.dyspnea(); }, 200)) << "it passed him";
+        }
+        run(0.2);
+        EXPECT_EQ(health->currentHealth(), 100);
+        b.gameObject().setActive(false);
+    }
+}
+
 // A hero who goes up makes the boss walk, by stairs only, however often it
 // chooses; no trample once he is on another floor.
 TEST_F(Charge, TheHeroOnAnotherFloorMakesItWalkByStairsOnly) {
@@ -95,6 +124,39 @@ TEST_F(Charge, OutOfBreathItStandsAndTheNewChoiceComesAfter) {
     EXPECT_EQ(shown(b).rfind("boss_walk", 0), 0u) << "walking, as chosen";
     run(0.5);
     EXPECT_LT(b.posVec2().x, stood.x - 0.5f) << "on its way to the flight";
+}
+
+// A new charge chosen while it pants, and the hero running past the standing
+// boss, ends its run in the breaths already going: one set, then it runs on.
+TEST_F(Charge, ANewChargeWhileItPantsWaitsForTheBreathsGoing) {
+    vastyn::ZombieBossLevel5& b = spawnBoss({20, 0}, 0);
+    brain(b).ChoiceOfAction();
+    heroAt({5, 0}, 0);
+    ASSERT_TRUE(h.runUntil([&] { return b.dyspnea(); }, 200));
+    const double winded = now();
+    brain(b).ChoiceOfAction();
+    heroAt({b.posVec2().x + 5, 0}, 0);
+    ASSERT_TRUE(h.runUntil([&] { return !b.dyspnea(); }, 300));
+    EXPECT_NEAR(now() - winded, 0.6 + 3 * 0.8, 0.06);
+    run(0.8);
+    EXPECT_FALSE(b.dyspnea());
+    EXPECT_EQ(recorded().playCount("boss_breath"), 3);
+    EXPECT_EQ(shown(b).rfind("boss_run", 0), 0u);
+}
+
+// Killed while out of breath it lies dead: no breath over its fall.
+TEST_F(Charge, KilledOutOfBreathItPantsNoMore) {
+    vastyn::ZombieBossLevel5& b = spawnBoss({20, 0}, 0);
+    b.StartDyspnea();
+    run(0.7);  // into the first breath
+    const int breaths = recorded().playCount("boss_breath");
+    bossHealth(b).TakingDamage(100000, false, {}, {});
+    EXPECT_FALSE(b.dyspnea());
+    for (int i = 0; i < 120; ++i) {
+        ASSERT_EQ(shown(b).rfind("boss_death", 0), 0u) << shown(b);
+        h.frame();
+    }
+    EXPECT_EQ(recorded().playCount("boss_breath"), breaths);
 }
 
 // With no way by stairs to the hero it keeps what it was doing.

@@ -177,6 +177,46 @@ TEST_F(Fat, TheLungeFollowsTheVerticalPartOfTheDirection) {
     EXPECT_EQ(shown(z), "fat_attack_0");
 }
 
+// A re-plan clears the attack flag and the chase lunges again while a lunge
+// runs: the new attack replaces the old one, whose later moment never comes.
+TEST_F(Fat, ASecondAttackReplacesTheOneGoing) {
+    vastyn::FatZombie& z = spawnFat({10, 0});
+    z.frameDealingDamage = {3, 7};
+    z.animAttack.duration = 1.0f;
+    pin(z);
+    hero->transform().setPosition({11, 0, 0});
+    const double start = now();
+    z.Attack({1, 0});
+    h.runUntil([&] { return now() - start >= 0.5; });
+    ASSERT_EQ(health->currentHealth(), 93) << "the first moment";
+    z.setAttack(false);  // as a re-plan does
+    z.Attack({1, 0});
+    ASSERT_TRUE(h.runUntil([&] { return !z.attack(); }, 300));
+    EXPECT_EQ(health->currentHealth(), 100 - 3 * 7)
+        << "one moment of the first, both of the second";
+    EXPECT_EQ(recorded().playCount("fat_attack"), 3);
+}
+
+// A lunge that carries it over a pit's edge gives way to the drop: nothing of
+// the lunge plays or steers through the flight and the climb out.
+TEST_F(Fat, AFallTakesOverFromALunge) {
+    vastyn::FatZombie& z = spawnFat({20, kS});
+    z.setCurrentPlatform(0);
+    z.Attack({1, 0});
+    h.frames(5);
+    z.Fall({1, 0}, {26, 0});
+    EXPECT_FALSE(z.attack());
+    while (z.fall()) {
+        ASSERT_TRUE(z.stopMove());
+        for (const char* lunge : {"fat_attack", "fat_roar", "fat_dyspnea", "fat_walk"})
+            ASSERT_NE(shown(z).rfind(lunge, 0), 0u) << shown(z) << " at " << now();
+        h.frame();
+    }
+    EXPECT_NEAR(z.posVec2().x, 26, 0.1f);
+    EXPECT_EQ(recorded().playCount("fat_roar"), 0);
+    EXPECT_EQ(shown(z).rfind("fat_walk", 0), 0u) << "walking on from where it landed";
+}
+
 // Killed in the air over a pit it keeps the shared airborne flag (where its
 // pickups go by) and its corpse drops onto the floor below.
 TEST_F(Fat, KilledMidAirItIsAirborneAndItsCorpseLandsBelow) {

@@ -2,6 +2,7 @@
 // spawners, the wave controller's count, the pause between waves, the
 // victory, and the events the rest of the game counts on.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,12 @@ TEST_F(Waves, ACarriedSpawnerFindingAGreaterCountSpawnsItsTypeAgain) {
     EXPECT_EQ(out(1), 2) << "wave 1's own";
     EXPECT_EQ(out(0), 1) << "the carried spawner's second of type 0, which no wave counts";
     EXPECT_EQ(waves->numberOfZombiesSpawned(), 2);
+    // Three die where two were counted: the second death wins, the third
+    // passes zero and ends nothing more.
+    killWhenAlive(3);
+    EXPECT_TRUE(waves->won());
+    EXPECT_EQ(waves->numberOfZombiesSpawned(), -1);
+    EXPECT_EQ(startedAt.size(), 2u);
 }
 
 // Re-planning reaches the living only: a zombie walking in keeps its walk to the door.
@@ -210,6 +217,40 @@ TEST_F(Waves, ReplanningPassesOverZombiesWalkingIn) {
     EXPECT_EQ(brain(*z).walkActions().list[0].act, Act::ActivateZombie);
     ASSERT_TRUE(h.runUntil([&] { return z->alive(); }, 200));
     EXPECT_EQ(brain(*z).plan(), Plan::Chase);
+}
+
+// A controller as the re-plan reaches it, doing what a choice is handed.
+struct Chooser : eng::Behaviour<Chooser>, vastyn::IZombieController {
+    std::function<void()> onChoice;
+    int choices = 0;
+    int numberZombie() const override { return 0; }
+    void setNumberZombie(int) override {}
+    void StartActivateZombie(vastyn::Door&) override {}
+    void ChoiceOfAction() override {
+        ++choices;
+        if (onChoice) onChoice();
+    }
+};
+
+// A choice that changes the living (one dies as it chooses, another comes
+// alive) neither skips nor repeats anyone, and the newcomer waits for the next.
+TEST_F(Waves, ReplanningWalksTheLivingAsItFoundThem) {
+    build({Wave{{Entry{0, 1, 0, 0}}}}, {1});
+    Chooser& a = level->createChild("A").addComponent<Chooser>();
+    Chooser& b = level->createChild("B").addComponent<Chooser>();
+    Chooser& c = level->createChild("C").addComponent<Chooser>();
+    Chooser& d = level->createChild("D").addComponent<Chooser>();
+    a.onChoice = [&] { zombies->RemoveActiveZombie(a, 0); };
+    b.onChoice = [&] {
+        zombies->AddActiveZombie(d, 0);
+        zombies->AddActiveZombie(d, 0);
+    };
+    for (Chooser* z : {&a, &b, &c}) zombies->AddActiveZombie(*z, 0);
+    zombies->ChoiceOfActionAllZombies();
+    EXPECT_EQ(a.choices, 1);
+    EXPECT_EQ(b.choices, 1);
+    EXPECT_EQ(c.choices, 1);
+    EXPECT_EQ(d.choices, 0);
 }
 
 TEST_F(Waves, AHeadshotKillIsADeathFirstThenAHeadshot) {

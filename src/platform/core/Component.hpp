@@ -108,7 +108,9 @@ private:
     bool started_ = false;   // onStart has run
     bool startQueued_ = false;
     bool destroyed_ = false;
-    std::vector<SeqState*> sequences_;
+    // The sequences it owns, linked through their states: starting and
+    // ending one never touches the heap.
+    SeqState* sequences_ = nullptr;
 };
 
 template <class D, class Base = Component>

@@ -144,7 +144,11 @@ SequenceHandle Scheduler::start(Component* owner, Sequence seq) {
     s->h = h;
     s->owner = owner;
     h.promise().state = s;
-    if (owner) owner->sequences_.push_back(s);
+    if (owner) {
+        s->ownerNext = owner->sequences_;
+        if (s->ownerNext) s->ownerNext->ownerPrev = s;
+        owner->sequences_ = s;
+    }
     SequenceHandle handle(this, s->index, s->gen);
     run(s);
     return handle;
@@ -187,12 +191,13 @@ void Scheduler::destroyState(SeqState* s) {
         s->h = {};
     }
     if (s->owner) {
-        auto& list = s->owner->sequences_;
-        auto it = std::find(list.begin(), list.end(), s);
-        if (it != list.end()) {
-            *it = list.back();
-            list.pop_back();
+        if (s->ownerPrev) {
+            s->ownerPrev->ownerNext = s->ownerNext;
+        } else {
+            s->owner->sequences_ = s->ownerNext;
         }
+        if (s->ownerNext) s->ownerNext->ownerPrev = s->ownerPrev;
+        s->ownerPrev = s->ownerNext = nullptr;
         s->owner = nullptr;
     }
     s->inUse = false;
@@ -224,14 +229,16 @@ void Scheduler::stop(SequenceHandle& h) {
 }
 
 void Scheduler::stopAllOf(Component* owner) {
-    auto& list = owner->sequences_;
-    for (size_t i = list.size(); i-- > 0;) {
-        if (i >= list.size()) continue;
-        SeqState* s = list[i];
+    // Ending a sequence runs its frame's destructors, which may end others of
+    // the same owner: after each one, walk the list afresh. Those inside their
+    // own body stay in it, marked, and end when they suspend.
+    for (SeqState* s = owner->sequences_; s;) {
         if (s->running > 0) {
             s->stopRequested = true;
+            s = s->ownerNext;
         } else {
             destroyState(s);
+            s = owner->sequences_;
         }
     }
 }

@@ -111,6 +111,8 @@ struct SeqState {
     Sequence::Handle h{};
     Scheduler* sched = nullptr;
     Component* owner = nullptr;
+    SeqState* ownerPrev = nullptr;  // the owner's other sequences
+    SeqState* ownerNext = nullptr;
     uint32_t index = 0;
     uint32_t gen = 1;
     int running = 0;          // nesting depth of resumes currently inside its body

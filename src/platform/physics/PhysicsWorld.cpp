@@ -30,6 +30,25 @@ bool onMask(const Collider& c, uint32_t mask) {
     return (mask >> static_cast<uint32_t>(c.gameObject().layer())) & 1u;
 }
 
+// Box2D's broad phase grows its pair buffer by half whenever a step finds
+// more overlapping pairs than ever before, which a crowd of zombies around the
+// hero does late in a level. A new world grows it once to this many pairs (a
+// few hundred kilobytes): as many fixtures on one spot as make that many
+// pairs, found in one step of no time, then gone.
+constexpr int kPairsAtStart = 16384;
+
+void growPairBuffer(b2World& world) {
+    int fixtures = 1;
+    while (fixtures * (fixtures - 1) / 2 < kPairsAtStart) ++fixtures;
+    b2BodyDef def;  // static: it neither moves nor meets itself
+    b2Body* body = world.CreateBody(&def);
+    b2CircleShape circle;
+    circle.m_radius = 0.5f;
+    for (int i = 0; i < fixtures; ++i) body->CreateFixture(&circle, 0.0f);
+    world.Step(0.0f, 1, 1);
+    world.DestroyBody(body);
+}
+
 bool samePose(const b2Body& b, Vec2 p, float angle) {
     const b2Vec2& q = b.GetPosition();
     return q.x == p.x && q.y == p.y && b.GetAngle() == angle;
@@ -114,6 +133,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
       world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
       filter_(std::make_unique<Filter>(*this)) {
+    growPairBuffer(*world_);
     world_->SetContactFilter(filter_.get());
     world_->SetAllowSleeping(false);
     pending_.reserve(256);

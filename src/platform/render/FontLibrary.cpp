@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/render/AssetError.hpp"
@@ -67,6 +68,20 @@ SDL_Surface* FontLibrary::render(std::string_view text, int pixelSize, int wrapW
         return TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
     return TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255},
                                           static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
+}
+
+int FontLibrary::width(std::string_view text, int pixelSize) {
+    TTF_Font* f = font(pixelSize);
+    int widest = 0;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line(text.substr(start, end - start));
+        int w = 0, h = 0;
+        if (!line.empty() && TTF_SizeUTF8(f, line.c_str(), &w, &h) == 0)
+            widest = std::max(widest, w);
+        start = end + 1;
+    }
+    return widest;
 }
 
 }  // namespace eng

@@ -30,6 +30,8 @@ public:
     // only at line breaks), lines lined up by `horizontal` (0 left, 1 centre,
     // 2 right). Null for an empty text. The caller owns the surface.
     SDL_Surface* render(std::string_view text, int pixelSize, int wrapWidth, int horizontal);
+    // How many pixels wide `text` is drawn unwrapped: its longest line.
+    int width(std::string_view text, int pixelSize);
 
     // Counts surfaces drawn, for tests and benchmarks of the text cache.
     int renderCount() const { return renderCount_; }

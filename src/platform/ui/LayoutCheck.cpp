@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Graphic.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Selectable.hpp"
 #include "platform/ui/Text.hpp"
@@ -78,6 +80,7 @@ struct Item {
     const GameObject* object;
     const char* kind;
     Box box;
+    const GameObject* panel = nullptr;  // the picture it lies on, if any
 };
 
 bool within(const GameObject* inner, const GameObject* outer) {
@@ -112,20 +115,79 @@ bool anyVisibleGraphic(GameObject& o) {
     return false;
 }
 
-void gather(GameObject& o, const Canvas& canvas, std::vector<Item>& out) {
+bool overlaps(const Box& a, const Box& b) {
+    return !a.empty() && !b.empty() && std::min(a.x1, b.x1) > std::max(a.x0, b.x0) &&
+           std::min(a.y1, b.y1) > std::max(a.y0, b.y0);
+}
+
+Box rectBox(const GameObject& o) {
+    const auto* r = o.getComponent<RectTransform>();
+    return r ? around(o.transform(), r->rect()) : Box{};
+}
+
+// Whether `o` holds a shown text or a control below it: then it is a panel.
+bool holdsTextsOrControls(const GameObject& o) {
+    for (size_t i = 0; i < o.childCount(); ++i) {
+        const GameObject* c = o.child(i);
+        if (!c->activeInHierarchy()) continue;
+        if (c->getComponent<Selectable>()) return true;
+        if (const Text* t = c->getComponent<Text>(); t && visible(*t) && !t->text().empty())
+            return true;
+        if (holdsTextsOrControls(*c)) return true;
+    }
+    return false;
+}
+
+// A picture stands in a row beside a text (a counter's icon beside its
+// number, a bar below a label) when it shares the text's parent, lies off the
+// text's rect and is at most twice as tall as it. One under a text's rect is
+// that text's backdrop; a larger one, or one holding texts or controls of its
+// own, is a picture or a panel that things are meant to lie on.
+bool besideAText(const GameObject& o, const Box& picture) {
+    const GameObject* parent = o.parent();
+    if (!parent || picture.empty() || o.getComponent<Selectable>() || holdsTextsOrControls(o))
+        return false;
+    bool beside = false;
+    for (size_t i = 0; i < parent->childCount(); ++i) {
+        const GameObject* s = parent->child(i);
+        if (s == &o || !s->activeInHierarchy()) continue;
+        const Text* t = s->getComponent<Text>();
+        if (!t || !visible(*t) || t->text().empty()) continue;
+        const Box rect = rectBox(*s);
+        if (overlaps(rect, picture)) return false;
+        if (picture.y1 - picture.y0 <= 2 * (rect.y1 - rect.y0)) beside = true;
+    }
+    return beside;
+}
+
+// `panel` is the nearest picture above `o` that texts and controls lie on.
+void gather(GameObject& o, const Canvas& canvas, std::vector<Item>& out, const GameObject* panel) {
     if (!o.activeInHierarchy()) return;
+    auto* img = o.getComponent<Image>();
+    const bool picture = img && visible(*img);
+    if (picture) {
+        const Box b = shown(*img, canvas);
+        if (besideAText(o, b)) out.push_back({&o, "picture", b, panel});
+    }
+    bool control = false;
     for (size_t i = 0; i < o.componentCount(); ++i) {
         Component& c = o.component(i);
         if (!c.isActiveAndEnabled()) continue;
         if (dynamic_cast<Selectable*>(&c) && anyVisibleGraphic(o)) {
-            out.push_back({&o, "control", controlBox(o, canvas)});
+            out.push_back({&o, "control", controlBox(o, canvas), panel});
+            control = true;
             break;
         }
     }
     for (size_t i = 0; i < o.componentCount(); ++i)
         if (auto* t = dynamic_cast<Text*>(&o.component(i)); t && visible(*t) && !t->text().empty())
-            out.push_back({&o, "text", shown(*t, canvas)});
-    for (size_t i = 0; i < o.childCount(); ++i) gather(*o.child(i), canvas, out);
+            out.push_back({&o, "text", shown(*t, canvas), panel});
+    // A control's own parts count with it, not with the panel below it.
+    if (control)
+        panel = nullptr;
+    else if (picture && !o.getComponent<Selectable>() && holdsTextsOrControls(o))
+        panel = &o;
+    for (size_t i = 0; i < o.childCount(); ++i) gather(*o.child(i), canvas, out, panel);
 }
 
 std::string format(const char* pattern, float a, float b) {
@@ -144,7 +206,7 @@ std::vector<std::string> LayoutCheck::check(GameObject& root, float clearance) {
         return problems;
     }
     std::vector<Item> items;
-    gather(root, *canvas, items);
+    gather(root, *canvas, items, nullptr);
 
     const float gap = clearance * canvas->scaleFactor();
     constexpr float kSlack = 1;  // rounding to whole pixels
@@ -154,6 +216,10 @@ std::vector<std::string> LayoutCheck::check(GameObject& root, float clearance) {
             const Item& b = items[j];
             if (a.box.empty() || b.box.empty()) continue;
             if (within(a.object, b.object) || within(b.object, a.object)) continue;
+            // A picture and the texts beside it read as one: only overlap counts.
+            const bool group =
+                a.object->parent() == b.object->parent() &&
+                (std::string_view(a.kind) == "picture" || std::string_view(b.kind) == "picture");
             // Overlap along each axis; negative is the gap between them.
             const float ox = std::min(a.box.x1, b.box.x1) - std::max(a.box.x0, b.box.x0);
             const float oy = std::min(a.box.y1, b.box.y1) - std::max(a.box.y0, b.box.y0);
@@ -161,11 +227,23 @@ std::vector<std::string> LayoutCheck::check(GameObject& root, float clearance) {
                                      pathOf(*b.object) + " (" + b.kind + ")";
             if (ox > kSlack && oy > kSlack) {
                 problems.push_back(pair + format(" overlap by %.0f x %.0f px", ox, oy));
-            } else if (gap > 0 && ox > -gap + kSlack && oy > -gap + kSlack) {
+            } else if (gap > 0 && !group && ox > -gap + kSlack && oy > -gap + kSlack) {
                 const float apart = std::max(-std::min(ox, 0.0f), -std::min(oy, 0.0f));
                 problems.push_back(pair + format(" are %.0f px apart, less than %.0f", apart, gap));
             }
         }
+
+    // What lies on a panel stays on it.
+    for (const Item& it : items) {
+        if (!it.panel || it.box.empty()) continue;
+        const Box p = rectBox(*it.panel);
+        const float out =
+            std::max({p.x0 - it.box.x0, p.y0 - it.box.y0, it.box.x1 - p.x1, it.box.y1 - p.y1});
+        if (out > kSlack)
+            problems.push_back(pathOf(*it.object) + " (" + it.kind + ")" +
+                               format(" reaches %.0f px past its panel ", out, 0) +
+                               pathOf(*it.panel));
+    }
 
     // The canvas is the screen (its game area).
     if (const RectTransform* r = canvas->rectTransform()) {

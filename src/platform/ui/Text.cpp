@@ -1,9 +1,11 @@
 #include "platform/ui/Text.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.hpp"
 #include "platform/render/Assets.hpp"
+#include "platform/render/FontLibrary.hpp"
 #include "platform/render/SpriteBatch.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -23,7 +25,8 @@ Text::Text(const Text& o)
       text_(o.text_),
       fontSize_(o.fontSize_),
       alignment_(o.alignment_),
-      wrap_(o.wrap_) {}
+      wrap_(o.wrap_),
+      minFontSize_(o.minFontSize_) {}
 
 bool Text::refresh(float scale) {
     if (text_.empty()) return false;
@@ -33,9 +36,26 @@ bool Text::refresh(float scale) {
     int pixels = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
     int wrap = wrap_ ? std::max(1, static_cast<int>(std::lround(r.w * scale))) : 0;
     int align = static_cast<int>(alignment_);
+    // The width an unwrapped text that may shrink has to fit in (0: it may not).
+    const bool shrinks = minFontSize_ > 0 && !wrap_;
+    int room = shrinks ? std::max(1, static_cast<int>(std::floor(r.w * scale))) : 0;
+    int least =
+        shrinks
+            ? std::max(1, static_cast<int>(std::lround(std::min(minFontSize_, fontSize_) * scale)))
+            : 0;
     if (!texture_ || text_ != drawnText_ || pixels != drawnPixels_ || wrap != drawnWrap_ ||
-        align != drawnAlign_ || scale != drawnScale_) {
-        SDL_Surface* s = assets->fonts().render(text_, pixels, wrap, horizontalOf(alignment_));
+        align != drawnAlign_ || scale != drawnScale_ || room != drawnRoom_ ||
+        least != drawnLeast_) {
+        FontLibrary& fonts = assets->fonts();
+        int size = pixels;
+        if (shrinks) {
+            // Widths grow about in step with the size: aim at the size that
+            // fits, then step down while hinting still leaves it too wide.
+            for (int w = fonts.width(text_, size); w > room && size > least;
+                 w = fonts.width(text_, size))
+                size = std::max(least, std::min(size - 1, size * room / w));
+        }
+        SDL_Surface* s = fonts.render(text_, size, wrap, horizontalOf(alignment_));
         if (!texture_)
             texture_ = std::make_shared<Texture>(s, "text");
         else
@@ -45,8 +65,11 @@ bool Text::refresh(float scale) {
         drawnWrap_ = wrap;
         drawnAlign_ = align;
         drawnScale_ = scale;
+        drawnRoom_ = room;
+        drawnLeast_ = least;
         ++renderCount_;
         renderedSize_ = {texture_->width() / scale, texture_->height() / scale};
+        renderedFontSize_ = size / scale;
     }
     return texture_->width() > 0;
 }

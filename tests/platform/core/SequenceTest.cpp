@@ -200,6 +200,49 @@ TEST(Sequences, ASequenceMayStopItselfOrDeactivateItsOwnOwner) {
     EXPECT_FALSE(h.running());
 }
 
+TEST(Sequences, DeactivationEndsEverySequenceOfTheOwnerWhateverTheirEndsDo) {
+    SceneFixture f;
+    Host& host = *f.host;
+    // Several at once, some ended early, in and out of the order they began.
+    SequenceHandle a = host.startSequence(host.waitScaled(5, "a"));
+    SequenceHandle b = host.startSequence(host.waitScaled(0.15, "b"));
+    SequenceHandle c = host.startSequence(host.waitScaled(5, "c"));
+    SequenceHandle d = host.startSequence(host.waitScaled(5, "d"));
+    c.stop();
+    f.h.frames(3);  // b ends on its own
+    EXPECT_TRUE(a.running() && d.running());
+    EXPECT_FALSE(b.running() || c.running());
+    // One whose end stops another of the same owner, and one that deactivates
+    // the owner from inside its body while the others wait.
+    struct StopOnEnd {
+        SequenceHandle* other;
+        ~StopOnEnd() { other->stop(); }
+    };
+    auto guarded = [](SequenceHandle* other) -> Sequence {
+        StopOnEnd guard{other};
+        co_await eng::WaitForSeconds{5};
+    };
+    SequenceHandle g = host.startSequence(guarded(&a));
+    int after = 0;
+    auto deactivator = [&](Host* owner) -> Sequence {
+        co_await eng::NextFrame{};
+        owner->gameObject().setActive(false);
+        ++after;
+        co_await eng::NextFrame{};
+        ++after;
+    };
+    SequenceHandle self = host.startSequence(deactivator(&host));
+    f.h.frames(1);
+    for (SequenceHandle* h : {&a, &d, &g, &self}) EXPECT_FALSE(h->running());
+    EXPECT_EQ(after, 1);
+    host.gameObject().setActive(true);
+    SequenceHandle again = host.startSequence(host.waitScaled(0.15, "again"));
+    f.h.frames(3);
+    EXPECT_FALSE(again.running());
+    EXPECT_EQ(host.log, (std::vector<std::string>{"a begin", "b begin", "c begin", "d begin",
+                                                  "b end", "again begin", "again end"}));
+}
+
 TEST(Sequences, TheStartingComponentOwnsTheSequence) {
     vtest::Harness h(1, 0.1);
     h.buildScene([](eng::Engine&) {});

@@ -103,4 +103,47 @@ TEST(LayoutCheck, LooksOnlyAtWhatIsShownAndReportsWhatLeavesTheScreen) {
         << problems[0];
 }
 
+TEST(LayoutCheck, ACounterRunningIntoTheNextOnesIconIsReported) {
+    Screen s;
+    // Two counters in a row, each an icon with its number beside it, and a
+    // plate under the second number: a backdrop, not a neighbour.
+    auto counter = [&](const std::string& name, float x, const std::string& value) {
+        eng::GameObject& c = s.element(name, {x, 0}, {300, 80});
+        s.panel("Icon", {-120, 0}, {60, 60}, &c);
+        s.panel("Plate", {40, 0}, {200, 80}, &c);
+        auto& text = *s.text("Value", {40, 0}, {200, 80}, value, &c).getComponent<eng::Text>();
+        text.setAlignment(eng::TextAlign::MiddleLeft);
+        text.setWrap(false);
+    };
+    counter("Coins", -160, "123");
+    counter("Details", 160, "45");
+    EXPECT_TRUE(s.check(16).empty()) << "an icon close to its own number is one with it\n"
+                                     << all(s.check(16));
+
+    s.root->find("Coins/Value")->getComponent<eng::Text>()->setText("1234567890");
+    const auto problems = s.check();
+    ASSERT_EQ(problems.size(), 1u) << all(problems);
+    EXPECT_NE(
+        problems[0].find("Canvas/Coins/Value (text) and Canvas/Details/Icon (picture) overlap"),
+        std::string::npos)
+        << problems[0];
+}
+
+TEST(LayoutCheck, WhatLiesOnAPanelStaysOnIt) {
+    Screen s;
+    eng::GameObject& plate = s.panel("Kits", {0, 0}, {300, 100});
+    s.panel("Icon", {-110, 0}, {60, 60}, &plate);
+    auto& value = *s.text("Value", {40, 0}, {200, 80}, "12", &plate).getComponent<eng::Text>();
+    value.setWrap(false);
+    value.setAlignment(eng::TextAlign::MiddleLeft);
+    EXPECT_TRUE(s.check().empty()) << all(s.check());
+
+    value.setText("2147483647");
+    const auto problems = s.check();
+    ASSERT_EQ(problems.size(), 1u) << all(problems);
+    EXPECT_NE(problems[0].find("Canvas/Kits/Value (text) reaches "), std::string::npos)
+        << problems[0];
+    EXPECT_NE(problems[0].find(" px past its panel Canvas/Kits"), std::string::npos) << problems[0];
+}
+
 }  // namespace

@@ -67,3 +67,35 @@ TEST(Text, CyrillicAndLatinShowAndAlignmentPlacesThem) {
     EXPECT_GT(ru.renderedSize().x, 0);
     EXPECT_LT(ru.renderedSize().x, 1800);
 }
+
+TEST(Text, AnUnwrappedTextShrinksToItsRectButNotBelowItsLeastSize) {
+    vtest::UiScene s;
+    struct Case {
+        const char* text;
+        int minFontSize;
+        bool wrap;
+        float size;  // drawn at, in reference units; 0: shrunk to fit the 400 units
+    } cases[] = {
+        {"12345", 40, false, 100},      // fits: full size
+        {"2147483647", 40, false, 0},   // shrinks to fit
+        {"2147483647", 80, false, 80},  // stops at its least size, past the rect
+        {"2147483647", 0, false, 100},  // may not shrink
+        {"2147483647", 40, true, 100},  // wraps instead
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " down to " + std::to_string(c.minFontSize));
+        auto& text = s.element(c.text, {0, 0}, {400, 300}).addComponent<eng::Text>(c.text, 100);
+        text.setWrap(c.wrap);
+        text.setMinFontSize(c.minFontSize);
+        text.setAlignment(eng::TextAlign::MiddleCenter);
+        s.h.frame();
+        if (c.size > 0) {
+            EXPECT_FLOAT_EQ(text.renderedFontSize(), c.size);
+        } else {
+            EXPECT_LE(text.renderedSize().x, 400);
+            EXPECT_GT(text.renderedSize().x, 360) << "as large as fits";
+            EXPECT_LT(text.renderedFontSize(), 100);
+        }
+        text.gameObject().setActive(false);
+    }
+}
