@@ -102,6 +102,37 @@ void BaseZombie::SetGravityScale(float s) {
     if (_rigid) _rigid->setGravityScale(s);
 }
 
+void BaseZombie::play(const Animation& clip) {
+    if (_zombieAnimation) _zombieAnimation->StartAnimation(clip.sprites, clip.timeOnFrame());
+}
+
+void BaseZombie::playOneShot(const eng::AudioClipPtr& clip, float volume) {
+    if (_zombieManager && _zombieManager->soundsController())
+        _zombieManager->soundsController()->PlayOneShot(clip, volume);
+}
+
+double BaseZombie::now() const {
+    return engine().time().time();
+}
+
+void BaseZombie::setPace(float animation, float speed) {
+    if (_zombieAnimation) _zombieAnimation->scaleLoopAnimation = animation;
+    _scaleSpeedMove = speed;
+}
+
+void BaseZombie::startSlowDown(double seconds, float slowAnimation, float slowSpeed) {
+    stopSequence(_slowDown);
+    _slowDown = startSequence(CoroutineSlowDown(seconds, slowAnimation, slowSpeed));
+}
+
+eng::Sequence BaseZombie::CoroutineSlowDown(double seconds, float slowAnimation, float slowSpeed) {
+    _push = true;
+    setPace(slowAnimation, slowSpeed);
+    co_await eng::WaitForSeconds{seconds};
+    setPace(1, 1);
+    _push = false;
+}
+
 void BaseZombie::face(float x) {
     if (x == 0) return;
     transform().setEulerAngles({0, x > 0 ? 0.0f : 180.0f, 0});

@@ -23,6 +23,15 @@ class ZombieAnimation;
 // Made only through a body that derives from it.
 class BaseZombie : public eng::Component, public IControllableZombie {
 public:
+    // One of the body's animations: its frames over `duration` seconds.
+    struct Animation {
+        std::vector<eng::SpritePtr> sprites;
+        float duration = 1.0f;
+        float timeOnFrame() const {
+            return sprites.empty() ? duration : duration / static_cast<float>(sprites.size());
+        }
+    };
+
     // A body that comes alive falls with this much gravity until its legs stand.
     static constexpr float kLiveGravityScale = 5.0f;
     static constexpr int kLiveSortingOrder = 2;
@@ -88,6 +97,8 @@ public:
     // Alive: from Live to its death. A corpse: from its death until it is pooled.
     bool alive() const { return _alive; }
     bool corpse() const { return _corpse; }
+    // A hit's answer runs: the standard body's push back, the others' slow-down.
+    bool push() const { return _push; }
 
 protected:
     BaseZombie() = default;
@@ -99,6 +110,13 @@ protected:
     void setHealthActive(bool on);
     void setContactEnabled(bool on);
     void setLegsEnabled(bool on);
+    void play(const Animation& clip);
+    void playOneShot(const eng::AudioClipPtr& clip, float volume);
+    double now() const;
+    // How fast its walk plays and moves (1 is its own pace).
+    void setPace(float animation, float speed);
+    // Slows it down for `seconds`; a later call starts the slow-down again.
+    void startSlowDown(double seconds, float slowAnimation, float slowSpeed);
 
     eng::Ref<IZombieController> _iZombieController;
     eng::Ref<eng::Rigidbody2D> _rigid;
@@ -117,8 +135,13 @@ protected:
     bool _fly = false;
     bool _alive = false;
     bool _corpse = false;
+    bool _push = false;
     float _currentMaxGravityScale = 5.0f;
     float _scaleSpeedMove = 1.0f;
+    eng::SequenceHandle _slowDown;
+
+private:
+    eng::Sequence CoroutineSlowDown(double seconds, float slowAnimation, float slowSpeed);
 };
 
 }  // namespace vastyn

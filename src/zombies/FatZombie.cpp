@@ -2,67 +2,18 @@
 
 #include <algorithm>
 
-#include "core/SoundsController.hpp"
 #include "hero/IPlayerHealth.hpp"
 #include "hero/PlayerInfo.hpp"
-#include "platform/physics/CircleCollider2D.hpp"
-#include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
-#include "zombies/IZombieController.hpp"
 #include "zombies/IZombieManager.hpp"
-#include "zombies/ListZombieHead.hpp"
-#include "zombies/ZombieAnimation.hpp"
-#include "zombies/ZombieHealth.hpp"
-#include "zombies/ZombiePaths.hpp"
 
 namespace vastyn {
-namespace {
-
-// Its hit areas stand at their places in the template: the zero pose.
-const FatZombie::Pose kZeroPose{};
-
-}  // namespace
-
-void FatZombie::onCreate() {
-    BaseZombie::onCreate();
-    eng::GameObject& self = gameObject();
-    if (eng::GameObject* health = self.findChild(zombie::kHealth)) {
-        _transformHealth = health;
-        if (auto* h = health->getComponent<ZombieHealth>())
-            h->Hitting.subscribe(this, [this] { Push(); });
-    }
-    _listZombieHead = engine().componentAt<ListZombieHead>(zombie::kZombies);
-}
 
 void FatZombie::onEnable() {
     // A corpse goes back to its pool with any slow-down cut off where it was:
     // the next one out of the pool walks at its own pace.
-    _scaleSpeedMove = 1;
-    if (_zombieAnimation) _zombieAnimation->scaleLoopAnimation = 1;
-    BaseZombie::onEnable();
-    _push = _fall = _bookcase = _fly = false;
-    setLegsEnabled(true);
-    setHealthPose(kZeroPose);
-}
-
-double FatZombie::now() const {
-    return engine().time().time();
-}
-
-void FatZombie::play(const Animation& clip) {
-    if (_zombieAnimation) _zombieAnimation->StartAnimation(clip.sprites, clip.timeOnFrame());
-}
-
-void FatZombie::playOneShot(const eng::AudioClipPtr& clip, float volume) {
-    if (_zombieManager && _zombieManager->soundsController())
-        _zombieManager->soundsController()->PlayOneShot(clip, volume);
-}
-
-void FatZombie::setHealthPose(const Pose& pose) {
-    if (!_transformHealth) return;
-    eng::Transform& t = _transformHealth->transform();
-    t.setLocalPosition({pose.position.x, pose.position.y, 0});
-    t.setLocalEulerAngles(pose.rotation);
+    setPace(1, 1);
+    WalkerZombie::onEnable();
 }
 
 void FatZombie::Live() {
@@ -80,18 +31,7 @@ void FatZombie::Live() {
 // --- slow-down -----------------------------------------------------------------
 
 void FatZombie::Push() {
-    stopSequence(_slowDown);
-    _slowDown = startSequence(CoroutineSlowDown());
-}
-
-eng::Sequence FatZombie::CoroutineSlowDown() {
-    _push = true;
-    if (_zombieAnimation) _zombieAnimation->scaleLoopAnimation = kSlowAnimation;
-    _scaleSpeedMove = kSlowSpeed;
-    co_await eng::WaitForSeconds{kSlowDownSeconds};
-    if (_zombieAnimation) _zombieAnimation->scaleLoopAnimation = 1;
-    _scaleSpeedMove = 1;
-    _push = false;
+    startSlowDown(kSlowDownSeconds, kSlowAnimation, kSlowSpeed);
 }
 
 // --- attack --------------------------------------------------------------------
@@ -173,129 +113,25 @@ void FatZombie::Fall(eng::Vec2 direction, eng::Vec2 endPosition) {
     _action = startSequence(CoroutineFall(direction, endPosition));
 }
 
-eng::Sequence FatZombie::CoroutineFall(eng::Vec2 direction, eng::Vec2 endPosition) {
-    // Step in.
-    _fall = true;
-    _fly = true;
-    play(animFall);
-    _currentMaxGravityScale = 0;
-    SetGravityScale(0);
-    setLegsEnabled(false);
-    setContactEnabled(false);
-    const double start = now();
-    while (now() - start < animFall.duration) {
-        setVelocity(direction * Zombie::kStepInSpeed);
-        co_await eng::NextFixedStep{};
-    }
-
-    // Flight, straight to the landing point.
-    setVelocity({0, 0});
-    if (_zombieAnimation) _zombieAnimation->StartAnimation(spritesFly, Zombie::kFlyFrameSeconds);
-    setHealthPose(poseHealthFallingFly);
-    for (;;) {
-        const eng::Vec3 p = transform().position();
-        if (eng::Vec2::samePosition(p.xy(), endPosition)) break;
-        const eng::Vec2 to = endPosition - p.xy();
-        const float step = Zombie::kFlySpeed * engine().time().deltaTime();
-        const float dist = to.length();
-        const eng::Vec2 next = dist <= step ? endPosition : p.xy() + to * (step / dist);
-        transform().setPosition({next.x, next.y, 0});
-        co_await eng::NextFrame{};
-    }
-
-    // Landing and the climb out.
-    _fly = false;
-    play(animFallClimb);
-    setLegsEnabled(true);
-    setContactEnabled(true);
-    playOneShot(clipBodyDrop, Zombie::kBodyDropVolume);
-    setHealthPose(poseHealthFallingClimbStart);
-    const float n = static_cast<float>(animFallClimb.sprites.size());
-    const float f = n > 0 ? animFallClimb.duration / n : animFallClimb.duration;
-    co_await eng::WaitForSeconds{f * std::max(0.0f, n - 3)};
-    setHealthPose(poseHealthFallingClimbEnd);
-    co_await eng::WaitForSeconds{f * 2};
-    setHealthPose(kZeroPose);
-    co_await eng::WaitForSeconds{f};
-
-    StandartGravityScale();
-    if (_iZombieController) _iZombieController->ChoiceOfAction();
-    PlayMoveAnimation();
-    _stopMove = false;
-    _fall = false;
-}
-
-// --- bookcase ------------------------------------------------------------------
-
-void FatZombie::ContactBookcase(eng::Collider&) {
-    startSequence(CoroutineBookcase());
-}
-
-eng::Sequence FatZombie::CoroutineBookcase() {
-    _bookcase = true;
-    _stopMove = true;
-    const eng::Vec3 p = transform().position();
-    transform().setPosition({p.x + facing() * distanceOffsetOnBookcase, p.y, p.z});
-    play(animBookcase);
-    const float t = animBookcase.timeOnFrame();
-    for (size_t i = 0; i < animBookcase.sprites.size(); ++i) {
-        if (i < posesHealthBookcase.size()) setHealthPose(posesHealthBookcase[i]);
-        co_await eng::WaitForSeconds{t};
-    }
-    setHealthPose(kZeroPose);
-    _bookcase = false;
-    // One that died in it stays where it fell.
-    if (!_death) {
-        _stopMove = false;
-        PlayMoveAnimation();
-    }
-}
-
 // --- death ---------------------------------------------------------------------
 
 void FatZombie::Death(bool headshot) {
     if (_death) return;
     BaseZombie::Death(headshot);
-    const eng::Vec2 at = posVec2();
-    const Animation* clip = headshot ? &animDeathHeadshot : &animDeath;
-    eng::Vec2 headFrom = posHead;
     if (_fall) {
         stopSequence(_action);
         if (_fly) {
-            clip = headshot ? &animDeathHeadshotFallingFly : &animDeathFallingFly;
-            headFrom = posHeadFallingFly;
             // The corpse drops out of the air onto the floor below: with its
             // feet off, as they are in the flight, nothing would stop it short
             // of the bottom of the world.
             setLegsEnabled(true);
-            _currentMaxGravityScale = Zombie::kAirborneCorpseGravity;
-            SetGravityScale(Zombie::kAirborneCorpseGravity);
-        } else {
-            clip = headshot ? &animDeathHeadshotFallingClimb : &animDeathFallingClimb;
-            headFrom = posHeadFallingClimb;
+            _currentMaxGravityScale = kAirborneCorpseGravity;
+            SetGravityScale(kAirborneCorpseGravity);
         }
-    }
-    _lastDeath = clip;
-    play(*clip);
-    if (headshot && _listZombieHead) {
-        // The offsets are drawn for a zombie facing right.
-        _listZombieHead->PushHead({at.x + facing() * headFrom.x, at.y + headFrom.y}, spriteHead,
-                                  spritesBoomHead);
     }
     // A slow-down runs on: its end only puts the pace back.
     if (_attack) stopAttack();
-    _stopMove = true;
-    setVelocity({0, 0});
-    startSequence(CoroutineCorpse());
-}
-
-eng::Sequence FatZombie::CoroutineCorpse() {
-    if (_zombieManager && _iZombieController)
-        _zombieManager->RemoveActiveZombie(*_iZombieController, _iZombieController->numberZombie());
-    co_await eng::WaitForSeconds{animDeath.duration};
-    if (_zombieManager && _iZombieController)
-        _zombieManager->AddNotActiveZombie(*_iZombieController, _iZombieController->numberZombie());
-    gameObject().setActive(false);
+    collapse(headshot);
 }
 
 // --- state ---------------------------------------------------------------------

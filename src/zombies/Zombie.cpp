@@ -2,55 +2,24 @@
 
 #include <algorithm>
 
-#include "core/SoundsController.hpp"
 #include "hero/IPlayerHealth.hpp"
 #include "hero/PlayerInfo.hpp"
-#include "platform/physics/CircleCollider2D.hpp"
-#include "platform/physics/Rigidbody2D.hpp"
 #include "platform/render/SpriteRenderer.hpp"
-#include "zombies/IZombieController.hpp"
 #include "zombies/IZombieManager.hpp"
-#include "zombies/ListZombieHead.hpp"
-#include "zombies/ZombieAnimation.hpp"
-#include "zombies/ZombieHealth.hpp"
-#include "zombies/ZombiePaths.hpp"
 
 namespace vastyn {
 
 void Zombie::onCreate() {
-    BaseZombie::onCreate();
-    eng::GameObject& self = gameObject();
-    if (eng::GameObject* health = self.findChild(zombie::kHealth)) {
-        _transformHealth = health;
-        if (auto* h = health->getComponent<ZombieHealth>())
-            h->Hitting.subscribe(this, [this] { Push(); });
-        const eng::Transform& t = health->transform();
+    WalkerZombie::onCreate();
+    if (_goHealth) {
+        const eng::Transform& t = _goHealth->transform();
         _normalPoseHealth = {t.localPosition().xy(), t.localEulerAngles()};
     }
-    _listZombieHead = engine().componentAt<ListZombieHead>(zombie::kZombies);
 }
 
 void Zombie::onEnable() {
-    BaseZombie::onEnable();
+    WalkerZombie::onEnable();
     _readyPush = true;
-    _push = _fall = _bookcase = _fly = false;
-    setLegsEnabled(true);
-    setHealthPose(_normalPoseHealth);
-}
-
-double Zombie::now() const {
-    return engine().time().time();
-}
-
-void Zombie::play(const Animation& clip) {
-    if (_zombieAnimation) _zombieAnimation->StartAnimation(clip.sprites, clip.timeOnFrame());
-}
-
-void Zombie::setHealthPose(const Pose& pose) {
-    if (!_transformHealth) return;
-    eng::Transform& t = _transformHealth->transform();
-    t.setLocalPosition({pose.position.x, pose.position.y, 0});
-    t.setLocalEulerAngles(pose.rotation);
 }
 
 void Zombie::stopAction() {
@@ -148,84 +117,11 @@ void Zombie::Fall(eng::Vec2 direction, eng::Vec2 endPosition) {
     _action = startSequence(CoroutineFall(direction, endPosition));
 }
 
-eng::Sequence Zombie::CoroutineFall(eng::Vec2 direction, eng::Vec2 endPosition) {
-    // Step in.
-    _fall = true;
-    _fly = true;
-    play(animFall);
-    _currentMaxGravityScale = 0;
-    SetGravityScale(0);
-    setLegsEnabled(false);
-    setContactEnabled(false);
-    const double start = now();
-    while (now() - start < animFall.duration) {
-        setVelocity(direction * kStepInSpeed);
-        co_await eng::NextFixedStep{};
-    }
-
-    // Flight, straight to the landing point.
-    setVelocity({0, 0});
-    if (_zombieAnimation) _zombieAnimation->StartAnimation(spritesFly, kFlyFrameSeconds);
-    setHealthPose(poseHealthFallingFly);
-    for (;;) {
-        const eng::Vec3 p = transform().position();
-        if (eng::Vec2::samePosition(p.xy(), endPosition)) break;
-        const eng::Vec2 to = endPosition - p.xy();
-        const float step = kFlySpeed * engine().time().deltaTime();
-        const float dist = to.length();
-        const eng::Vec2 next = dist <= step ? endPosition : p.xy() + to * (step / dist);
-        transform().setPosition({next.x, next.y, 0});
-        co_await eng::NextFrame{};
-    }
-
-    // Landing and the climb out.
-    _fly = false;
-    play(animFallClimb);
-    setLegsEnabled(true);
-    setContactEnabled(true);
-    if (_zombieManager && _zombieManager->soundsController())
-        _zombieManager->soundsController()->PlayOneShot(clipBodyDrop, kBodyDropVolume);
-    setHealthPose(poseHealthFallingClimbStart);
-    const float n = static_cast<float>(animFallClimb.sprites.size());
-    const float f = n > 0 ? animFallClimb.duration / n : animFallClimb.duration;
-    co_await eng::WaitForSeconds{f * std::max(0.0f, n - 3)};
-    setHealthPose(poseHealthFallingClimbEnd);
-    co_await eng::WaitForSeconds{f * 2};
-    setHealthPose(_normalPoseHealth);
-    co_await eng::WaitForSeconds{f};
-
-    StandartGravityScale();
-    if (_iZombieController) _iZombieController->ChoiceOfAction();
-    PlayMoveAnimation();
-    _stopMove = false;
-    _fall = false;
-}
-
 // --- bookcase ----------------------------------------------------------------
 
-void Zombie::ContactBookcase(eng::Collider&) {
+void Zombie::ContactBookcase(eng::Collider& collision) {
     if (_push) return;
-    startSequence(CoroutineBookcase());
-}
-
-eng::Sequence Zombie::CoroutineBookcase() {
-    _bookcase = true;
-    _stopMove = true;
-    const eng::Vec3 p = transform().position();
-    transform().setPosition({p.x + facing() * distanceOffsetOnBookcase, p.y, p.z});
-    play(animBookcase);
-    const float t = animBookcase.timeOnFrame();
-    for (size_t i = 0; i < animBookcase.sprites.size(); ++i) {
-        if (i < posesHealthBookcase.size()) setHealthPose(posesHealthBookcase[i]);
-        co_await eng::WaitForSeconds{t};
-    }
-    setHealthPose(_normalPoseHealth);
-    _bookcase = false;
-    // One that died in it stays where it fell.
-    if (!_death) {
-        _stopMove = false;
-        PlayMoveAnimation();
-    }
+    WalkerZombie::ContactBookcase(collision);
 }
 
 // --- death -------------------------------------------------------------------
@@ -233,42 +129,16 @@ eng::Sequence Zombie::CoroutineBookcase() {
 void Zombie::Death(bool headshot) {
     if (_death) return;
     BaseZombie::Death(headshot);
-    const eng::Vec2 at = posVec2();
-    const Animation* clip = headshot ? &animDeathHeadshot : &animDeath;
-    eng::Vec2 headFrom = posHead;
     if (_fall) {
         stopAction();
         if (_fly) {
-            clip = headshot ? &animDeathHeadshotFallingFly : &animDeathFallingFly;
-            headFrom = posHeadFallingFly;
             // The corpse drops out of the air.
             setLegsEnabled(false);
             SetGravityScale(kAirborneCorpseGravity);
-        } else {
-            clip = headshot ? &animDeathHeadshotFallingClimb : &animDeathFallingClimb;
-            headFrom = posHeadFallingClimb;
         }
     }
-    _lastDeath = clip;
-    play(*clip);
-    if (headshot && _listZombieHead) {
-        // The offsets are drawn for a zombie facing right.
-        _listZombieHead->PushHead({at.x + facing() * headFrom.x, at.y + headFrom.y}, spriteHead,
-                                  spritesBoomHead);
-    }
     if (_push || _attack) stopAction();
-    _stopMove = true;
-    setVelocity({0, 0});
-    startSequence(CoroutineCorpse());
-}
-
-eng::Sequence Zombie::CoroutineCorpse() {
-    if (_zombieManager && _iZombieController)
-        _zombieManager->RemoveActiveZombie(*_iZombieController, _iZombieController->numberZombie());
-    co_await eng::WaitForSeconds{animDeath.duration};
-    if (_zombieManager && _iZombieController)
-        _zombieManager->AddNotActiveZombie(*_iZombieController, _iZombieController->numberZombie());
-    gameObject().setActive(false);
+    collapse(headshot);
 }
 
 // --- state -------------------------------------------------------------------

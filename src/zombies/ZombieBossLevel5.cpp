@@ -30,16 +30,10 @@ void ZombieBossLevel5::onCreate() {
 
 void ZombieBossLevel5::onEnable() {
     // A slow-down cut off by the return to the pool must not slow the next fight.
-    _scaleSpeedMove = 1;
-    if (_zombieAnimation) _zombieAnimation->scaleLoopAnimation = 1;
+    setPace(1, 1);
     BaseZombie::onEnable();
     _push = _dyspnea = _run = false;
     setLegsEnabled(true);
-}
-
-void ZombieBossLevel5::playOneShot(const eng::AudioClipPtr& clip) {
-    if (_zombieManager && _zombieManager->soundsController())
-        _zombieManager->soundsController()->PlayOneShot(clip, 1);
 }
 
 void ZombieBossLevel5::Live() {
@@ -56,7 +50,7 @@ void ZombieBossLevel5::Attack(eng::Vec2) {
 // --- running and walking ---------------------------------------------------------
 
 void ZombieBossLevel5::playRun() {
-    playOneShot(clipGrowl);
+    playOneShot(clipGrowl, 1);
     if (_zombieBossAnimation)
         _zombieBossAnimation->RunAnimation(animRun.sprites, animRun.timeOnFrame());
 }
@@ -108,18 +102,7 @@ eng::Sequence ZombieBossLevel5::CoroutineDyspnea() {
 // --- hits, bookcases, death --------------------------------------------------------
 
 void ZombieBossLevel5::Push() {
-    stopSequence(_slowDown);
-    _slowDown = startSequence(CoroutineSlowDown());
-}
-
-eng::Sequence ZombieBossLevel5::CoroutineSlowDown() {
-    _push = true;
-    if (_zombieAnimation) _zombieAnimation->scaleLoopAnimation = kSlowAnimation;
-    _scaleSpeedMove = kSlowSpeed;
-    co_await eng::WaitForSeconds{kSlowDownSeconds};
-    if (_zombieAnimation) _zombieAnimation->scaleLoopAnimation = 1;
-    _scaleSpeedMove = 1;
-    _push = false;
+    startSlowDown(kSlowDownSeconds, kSlowAnimation, kSlowSpeed);
 }
 
 void ZombieBossLevel5::ContactBookcase(eng::Collider& collision) {
@@ -141,8 +124,7 @@ void ZombieBossLevel5::Death(bool headshot) {
     // A corpse does not pant: the breaths would play over its fall.
     stopSequence(_dyspneaHandle);
     _dyspnea = false;
-    if (_zombieAnimation)
-        _zombieAnimation->StartAnimation(animDeath.sprites, animDeath.timeOnFrame());
+    play(animDeath);
     startSequence(CoroutineCorpse());
 }
 

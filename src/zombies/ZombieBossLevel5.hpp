@@ -3,7 +3,6 @@
 #include "platform/audio/AudioClip.hpp"
 #include "platform/core/Core.hpp"
 #include "zombies/BaseZombie.hpp"
-#include "zombies/Zombie.hpp"
 
 namespace vastyn {
 
@@ -17,8 +16,6 @@ class ZombieBossLevel5Animation;
 // Coming alive starts its presentation (StartBoss::LiveBoss).
 class ZombieBossLevel5 : public eng::Behaviour<ZombieBossLevel5, BaseZombie> {
 public:
-    using Animation = Zombie::Animation;
-
     // What the state report tells.
     enum class State { Pooled, WalkingIn, Presentation, Walk, Run, Dyspnea, Dead };
 
@@ -55,23 +52,18 @@ public:
 
     bool dyspnea() const { return _dyspnea; }
     bool running() const { return _run; }
-    bool push() const { return _push; }
     State state() const;
     static const char* stateName(State s);
     ControllerZombieBossLevel5* zombieController() const { return _zombieController.get(); }
 
 private:
-    eng::Sequence CoroutineSlowDown();
     eng::Sequence CoroutineCorpse();
     void playRun();
-    void playOneShot(const eng::AudioClipPtr& clip);
 
     eng::Ref<ZombieBossLevel5Animation> _zombieBossAnimation;
     eng::Ref<ControllerZombieBossLevel5> _zombieController;
     eng::Ref<StartBoss> _startBoss;
-    eng::SequenceHandle _slowDown;
     eng::SequenceHandle _dyspneaHandle;
-    bool _push = false;
     bool _dyspnea = false;
     bool _run = false;
 };
