@@ -6,32 +6,13 @@
 // heap allocations per frame in the steady state.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <coroutine>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "AllocationCount.hpp"
 #include "platform/core/Core.hpp"
-
-namespace {
-std::atomic<long> gAllocs{0};
-}
-
-// GCC cannot see that this operator new pairs with free below.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    gAllocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -99,9 +80,9 @@ void BM_EngineFrame(benchmark::State& state) {
     }
     // Every sequence waits on a timed wait, and the scheduler checks each one a frame.
     const long checks = (state.range(0) & 1) ? frames * kCount : 0;
-    const long resumes = gResumes - resumes0, allocs0 = gAllocs.load();
+    const long resumes = gResumes - resumes0, allocs0 = bench::allocationsSoFar().news;
     for (int i = 0; i < kCounted; ++i) w.engine.frame(kFrame);
-    count(state, frames, gAllocs.load() - allocs0, resumes, checks);
+    count(state, frames, bench::allocationsSoFar().news - allocs0, resumes, checks);
 }
 // Bits: 1 sequences, 2 frame callbacks, 4 busy waits. 3 is the headline figure, 7 the busy one.
 BENCHMARK(BM_EngineFrame)->Arg(3)->Arg(7)->Arg(2)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
@@ -220,9 +201,10 @@ void BM_EngineFloor(benchmark::State& state) {
         benchmark::ClobberMemory();
         ++frames;
     }
-    const long resumes = gResumes - resumes0, checks = w.checks - checks0, allocs0 = gAllocs.load();
+    const long resumes = gResumes - resumes0, checks = w.checks - checks0,
+               allocs0 = bench::allocationsSoFar().news;
     for (int i = 0; i < kCounted; ++i) w.frame();
-    count(state, frames, gAllocs.load() - allocs0, resumes, checks);
+    count(state, frames, bench::allocationsSoFar().news - allocs0, resumes, checks);
 }
 BENCHMARK(BM_EngineFloor)->Arg(3)->Arg(7)->Arg(2)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 

@@ -8,71 +8,19 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "AllocationCount.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
-
-// --- allocation counting ----------------------------------------------------------
-// operator new for C++ code, malloc for Box2D (its b2Alloc is malloc).
-
-namespace {
-std::atomic<long> gNews{0};
-std::atomic<long> gMallocs{0};
-}  // namespace
-
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void __libc_free(void*);
-void* malloc(size_t n) {
-    gMallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(n);
-}
-void* calloc(size_t n, size_t s) {
-    gMallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(n, s);
-}
-void* realloc(void* p, size_t n) {
-    gMallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, n);
-}
-void free(void* p) {
-    __libc_free(p);
-}
-}
-
-void* operator new(size_t n) {
-    gNews.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -445,10 +393,11 @@ void run(benchmark::State& state, Scene& scene, const long& hits) {
         benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["hits/step"] = static_cast<double>(hits - hits0) / steps;
     // Counted after the timed loop (the clock has stopped), so nothing of the harness is in it.
-    const long news0 = gNews.load(), mallocs0 = gMallocs.load();
+    const bench::Allocations before = bench::allocationsSoFar();
     constexpr int kCounted = 4 * kStepsPerIteration;
     for (int i = 0; i < kCounted; ++i) scene.step();
-    const long news = gNews.load() - news0, mallocs = gMallocs.load() - mallocs0;
+    const bench::Allocations after = bench::allocationsSoFar();
+    const long news = after.news - before.news, mallocs = after.mallocs - before.mallocs;
     state.counters["news/step"] = static_cast<double>(news) / kCounted;
     state.counters["mallocs/step"] = static_cast<double>(mallocs) / kCounted;
 }

@@ -8,11 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "AllocationCount.hpp"
 #include "core/CameraController.hpp"
 #include "core/Data.hpp"
 #include "hud/ControlsPaths.hpp"
@@ -27,56 +26,6 @@
 #include "weapons/PoolShootingLine.hpp"
 #include "weapons/WeaponSG.hpp"
 #include "weapons/WeaponsBuilder.hpp"
-
-// --- allocation counting: operator new for C++ code, malloc for Box2D ------------
-
-namespace {
-std::atomic<long> gNews{0};
-std::atomic<long> gMallocs{0};
-}  // namespace
-
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void __libc_free(void*);
-void* malloc(size_t n) {
-    gMallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(n);
-}
-void* calloc(size_t n, size_t s) {
-    gMallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(n, s);
-}
-void* realloc(void* p, size_t n) {
-    gMallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, n);
-}
-void free(void* p) {
-    __libc_free(p);
-}
-}
-
-void* operator new(size_t n) {
-    gNews.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -183,11 +132,12 @@ void run(benchmark::State& state, bool firing) {
     state.counters["rays/frame"] = static_cast<double>(stats.raysCast - rays0) / n;
     state.counters["bullets/frame"] = static_cast<double>(stats.bullets - bullets0) / n;
     // Counted after the timed loop (the clock has stopped), so nothing of the harness is in it.
-    const long news0 = gNews.load(), mallocs0 = gMallocs.load();
+    const bench::Allocations before = bench::allocationsSoFar();
     constexpr int kCounted = 4 * kFramesPerRun;
     scene.frames(kCounted);
     // Both read before the counters are written: each written counter is a map node.
-    const long news = gNews.load() - news0, mallocs = gMallocs.load() - mallocs0;
+    const bench::Allocations after = bench::allocationsSoFar();
+    const long news = after.news - before.news, mallocs = after.mallocs - before.mallocs;
     state.counters["news/frame"] = static_cast<double>(news) / kCounted;
     state.counters["mallocs/frame"] = static_cast<double>(mallocs) / kCounted;
     state.counters["tracers"] = scene.manager->poolShootingLine()->made();

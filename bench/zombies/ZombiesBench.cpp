@@ -13,15 +13,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "AllocationCount.hpp"
 #include "core/GameData.hpp"
 #include "devtools/AutoPlayer.hpp"
 #include "hero/HeroActionsBuilder.hpp"
@@ -48,56 +47,6 @@
 #include "zombies/ZombieBuilder.hpp"
 #include "zombies/ZombieManager.hpp"
 #include "zombies/ZombiePaths.hpp"
-
-// --- allocation counting: operator new for C++ code, malloc for Box2D ------------
-
-namespace {
-std::atomic<long> gNews{0};
-std::atomic<long> gMallocs{0};
-}  // namespace
-
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void __libc_free(void*);
-void* malloc(size_t n) {
-    gMallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(n);
-}
-void* calloc(size_t n, size_t s) {
-    gMallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(n, s);
-}
-void* realloc(void* p, size_t n) {
-    gMallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, n);
-}
-void free(void* p) {
-    __libc_free(p);
-}
-}
-
-void* operator new(size_t n) {
-    gNews.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -221,9 +170,10 @@ void BM_HundredZombiesHunting(benchmark::State& state) {
     }
     // Allocations over frames of their own after the timed ones, where the
     // harness's bookkeeping between iterations is not in them.
-    const long news0 = gNews.load(), mallocs0 = gMallocs.load();
+    const bench::Allocations before = bench::allocationsSoFar();
     hunt.frames(kCountedFrames);
-    const long news = gNews.load() - news0, mallocs = gMallocs.load() - mallocs0;
+    const bench::Allocations after = bench::allocationsSoFar();
+    const long news = after.news - before.news, mallocs = after.mallocs - before.mallocs;
     state.counters["frame"] = benchmark::Counter(
         static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["news/frame"] = static_cast<double>(news) / kCountedFrames;

@@ -11,6 +11,7 @@
 #include "platform/render/Assets.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "support/Harness.hpp"
+#include "support/ShippedHouses.hpp"
 
 namespace fs = std::filesystem;
 using eng::GameObject;
@@ -196,14 +197,5 @@ TEST_P(DressedHouse, WallsStandUnderTheRoofAndMeetTheDoorsBelowThem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, DressedHouse, ::testing::ValuesIn([] {
-                             std::vector<std::string> out;
-                             for (auto& e : fs::directory_iterator(kContent / "houses"))
-                                 if (e.path().extension() == ".tmj")
-                                     out.push_back(e.path().filename().string());
-                             std::sort(out.begin(), out.end());
-                             return out;
-                         }()),
-                         [](const auto& info) {
-                             return info.param.substr(0, info.param.find('.'));
-                         });
+INSTANTIATE_TEST_SUITE_P(Shipped, DressedHouse, ::testing::ValuesIn(vtest::shippedHouses()),
+                         vtest::HouseTestName());

@@ -11,6 +11,7 @@
 #include "house/LevelList.hpp"
 #include "house/ManagerPlatforms.hpp"
 #include "house/ManagerStairs.hpp"
+#include "support/Errors.hpp"
 #include "support/Harness.hpp"
 
 namespace fs = std::filesystem;
@@ -20,11 +21,7 @@ namespace {
 
 const fs::path kContent = VASTYN_CONTENT_DIR;
 
-std::string joined(const std::vector<std::string>& v) {
-    std::string s;
-    for (auto& e : v) s += e + "\n";
-    return s;
-}
+using vtest::joined;
 
 std::vector<std::string> houseFiles() {
     std::vector<std::string> out;

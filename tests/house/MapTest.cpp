@@ -6,6 +6,7 @@
 #include "house/HouseMapLoader.hpp"
 #include "house/HouseRoutes.hpp"
 #include "house/HouseValidator.hpp"
+#include "support/Errors.hpp"
 
 using vastyn::HouseMap;
 using vastyn::HouseMapLoader;
@@ -24,11 +25,7 @@ std::vector<std::string> check(const std::string& text) {
     return errors;
 }
 
-std::string joined(const std::vector<std::string>& v) {
-    std::string s;
-    for (auto& e : v) s += e + "\n";
-    return s;
-}
+using vtest::joined;
 
 }  // namespace
 

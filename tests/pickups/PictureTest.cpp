@@ -12,11 +12,9 @@
 #include "pickups/ManagerDropMedKit.hpp"
 #include "pickups/PickupsBuilder.hpp"
 #include "pickups/SmallMedKit.hpp"
-#include "platform/render/Camera.hpp"
-#include "platform/render/Renderer.hpp"
-#include "platform/services/PlatformStack.hpp"
 #include "weapons/ListElementsForHitting.hpp"
 #include "weapons/WeaponsBuilder.hpp"
+#include "zombies/PictureScene.hpp"
 #include "zombies/WaveController.hpp"
 #include "zombies/ZombieFixture.hpp"
 #include "zombies/ZombieManager.hpp"
@@ -28,31 +26,14 @@ namespace fs = std::filesystem;
 constexpr float kS = vastyn::HouseMap::kStoreyHeight;
 
 TEST(Picture, BoxesAndKitsLyingAndInTheAir) {
-    const fs::path assets = VASTYN_ASSET_DIR;
-    if (!fs::exists(assets / "art" / "fx.json")) GTEST_SKIP() << "no generated art in " << assets;
+    if (!ztest::PictureScene::hasArt("fx.json"))
+        GTEST_SKIP() << "no generated art in " << ztest::PictureScene::assets();
     vtest::Harness h(1, 0.02);
-    eng::PlatformConfig config;
-    config.headless = true;
-    config.width = 960;
-    config.height = 540;
-    config.assetDir = assets;
-    config.simulatedAds = false;
-    eng::PlatformStack stack(h.engine(), config);
-    vastyn::HouseTuning house;
-    house.applyLayers(eng::PhysicsWorld::install(h.engine()));
-    h.buildScene([](eng::Engine&) {});
-
+    ztest::PictureScene picture(h, {20, 2.2f, -10}, 3.0f);
+    vastyn::HouseTuning& house = picture.house;
     eng::Engine& e = h.engine();
-    eng::GameObject& game = e.createObject("_Game");
-    game.addComponent<vastyn::ManagerPlatforms>();
-    game.addComponent<vastyn::ManagerStairs>();
-    game.addComponent<vastyn::ListElementsForHitting>();
-    e.createObject("DYNAMIC");
     e.createObject("STATIC");
-    eng::GameObject& camera = e.createObject("Main Camera");
-    camera.setTag("MainCamera");
-    camera.transform().setPosition({20, 2.2f, -10});
-    camera.addComponent<eng::Camera>().setOrthographicSize(3.0f);
+    eng::GameObject& camera = picture.camera();
     std::vector<std::string> errors;
     const fs::path content = VASTYN_CONTENT_DIR;
     auto zombies = vastyn::ZombiesContent::load(content / "zombies.json", "zombies.json", errors);
@@ -65,11 +46,12 @@ TEST(Picture, BoxesAndKitsLyingAndInTheAir) {
 
     e.createObject("Data").addComponent<vastyn::Data>().prefabsWeapons =
         vastyn::defaultWeaponTemplates(e, weapons);
-    eng::GameObject& hero = vastyn::buildHero(e, heroTuning, house.physicsLayers, [&](eng::GameObject& p) {
-        vastyn::addHeroActions(e, p);
-        vastyn::addHeroAnimation(e, p, heroTuning.animation);
-        vastyn::addHeroWeaponPoint(p);
-    });
+    eng::GameObject& hero =
+        vastyn::buildHero(e, heroTuning, house.physicsLayers, [&](eng::GameObject& p) {
+            vastyn::addHeroActions(e, p);
+            vastyn::addHeroAnimation(e, p, heroTuning.animation);
+            vastyn::addHeroWeaponPoint(p);
+        });
     hero.transform().setPosition({16.2f, 0, 0});
     vastyn::buildWeaponSet(e, weapons);
 
@@ -121,12 +103,7 @@ TEST(Picture, BoxesAndKitsLyingAndInTheAir) {
     EXPECT_NE(boxes[0]->spriteRenderer()->sprite(), nullptr) << "a box shows its ammunition";
     EXPECT_NE(kits->kits()[0]->spriteRenderer()->sprite(), nullptr);
 
-    stack.renderer().draw();
-    const fs::path out = assets.parent_path() / "pictures" / "pickups_fixture.png";
-    fs::create_directories(out.parent_path());
-    stack.renderer().saveScreenshot(out);
-    EXPECT_TRUE(fs::exists(out));
-    std::printf("the picture: %s\n", out.c_str());
+    picture.save("pickups_fixture.png");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -12,6 +11,7 @@
 #include "house/HouseMap.hpp"
 #include "platform/render/Camera.hpp"
 #include "scenes/SceneContent.hpp"
+#include "support/ShippedHouses.hpp"
 
 namespace atest {
 namespace {
@@ -22,15 +22,6 @@ constexpr float kBodyHeight = 2.6f;
 constexpr float kBodyHalfWidth = 0.8f;
 // The narrowest screen the game is played on: 4:3.
 constexpr float kNarrowestAspect = 4.0f / 3.0f;
-
-std::vector<std::string> shippedHouses() {
-    std::vector<std::string> files;
-    for (const auto& e :
-         std::filesystem::directory_iterator(std::string(VASTYN_CONTENT_DIR) + "/houses"))
-        if (e.path().extension() == ".tmj") files.push_back(e.path().filename().string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 // Every drop down a pit and every ladder, down and up, of every shipped house,
 // with the level camera as content frames it and following at its speed: the
@@ -124,14 +115,8 @@ TEST_P(CameraFraming, TheHerosWholeBodyStaysOnTheScreenThroughEveryDrop) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ShippedHouses, CameraFraming, ::testing::ValuesIn(shippedHouses()), [](const auto& info) {
-        std::string name = info.param.substr(0, info.param.find('.'));
-        std::replace_if(
-            name.begin(), name.end(),
-            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(ShippedHouses, CameraFraming, ::testing::ValuesIn(vtest::shippedHouses()),
+                         vtest::HouseTestName());
 
 }  // namespace
 }  // namespace atest

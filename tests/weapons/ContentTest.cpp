@@ -8,6 +8,7 @@
 #include "WeaponsFixture.hpp"
 #include "hero/NamedFrames.hpp"
 #include "platform/render/Assets.hpp"
+#include "support/Errors.hpp"
 #include "weapons/WeaponAutomatic.hpp"
 #include "weapons/WeaponPistol.hpp"
 #include "weapons/WeaponSG.hpp"
@@ -23,11 +24,7 @@ namespace fs = std::filesystem;
 const fs::path kContent = VASTYN_CONTENT_DIR;
 const fs::path kAssets = VASTYN_ASSET_DIR;
 
-std::string joined(const std::vector<std::string>& v) {
-    std::string s;
-    for (const auto& e : v) s += e + "\n";
-    return s;
-}
+using vtest::joined;
 
 std::string readText(const fs::path& p) {
     std::ifstream in(p);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "scenes/WorkshopContent.hpp"
+#include "support/Errors.hpp"
 #include "weapons/WeaponsContent.hpp"
 
 namespace vtest {
@@ -20,11 +21,7 @@ std::string readText(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string joined(const std::vector<std::string>& v) {
-    std::string s;
-    for (const auto& e : v) s += e + "\n";
-    return s;
-}
+using vtest::joined;
 
 TEST(WorkshopContent, TheShippedCatalogueIsSound) {
     std::vector<std::string> errors;

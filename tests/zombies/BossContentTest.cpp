@@ -5,8 +5,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "ShippedZombies.hpp"
 #include "house/HouseMap.hpp"
 #include "house/HouseMapLoader.hpp"
+#include "support/Errors.hpp"
 #include "zombies/BossDoorCheck.hpp"
 #include "zombies/WavesContent.hpp"
 #include "zombies/ZombiesContent.hpp"
@@ -16,16 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path kContent = VASTYN_CONTENT_DIR;
 
-std::string joined(const std::vector<std::string>& v) {
-    std::string s;
-    for (auto& e : v) s += e + "\n";
-    return s;
-}
-
-vastyn::ZombiesContent zombies() {
-    std::vector<std::string> errors;
-    return vastyn::ZombiesContent::load(kContent / "zombies.json", "zombies.json", errors);
-}
+using vtest::joined;
+using ztest::shippedZombies;
 
 nlohmann::json shippedWaves(const char* file) {
     nlohmann::json j;
@@ -36,7 +30,7 @@ nlohmann::json shippedWaves(const char* file) {
 // The shipped bosses come on their levels' last waves by their houses' gates,
 // far enough out for the level's music to fade first.
 TEST(BossContent, TheShippedBossesAreSound) {
-    const vastyn::ZombiesContent z = zombies();
+    const vastyn::ZombiesContent z = shippedZombies();
     for (const auto& [waves, house] : {std::pair{"level05.json", "05_manor.tmj"},
                                        std::pair{"level10.json", "10_fortress.tmj"}}) {
         SCOPED_TRACE(waves);
@@ -66,7 +60,7 @@ TEST(BossContent, ABossEntryNamesABossAndATypeNeverIsOne) {
         {"a wave that is not there", [](auto& j) { j["boss"]["wave"] = 9; },
          "waves/level05.json: boss: wave 9 does not exist"},
     };
-    const vastyn::ZombiesContent z = zombies();
+    const vastyn::ZombiesContent z = shippedZombies();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         nlohmann::json j = shippedWaves("level05.json");
@@ -100,7 +94,7 @@ TEST(BossContent, TheBossDoorIsTheHousesBossGateFarEnoughOut) {
          "112 px from its spawn point to it, 1.75 s at 2 units/s; the level's music takes 2 s to "
          "fade and would stop the boss's as it starts: make spawnOffset at least 128 px"},
     };
-    const vastyn::ZombiesContent z = zombies();
+    const vastyn::ZombiesContent z = shippedZombies();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         vastyn::HouseMap map;

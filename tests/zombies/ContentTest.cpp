@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/render/Assets.hpp"
+#include "support/Errors.hpp"
 #include "support/Harness.hpp"
 #include "zombies/ControllerZombieBossLevel5.hpp"
 #include "zombies/FatZombie.hpp"
@@ -30,11 +31,7 @@ nlohmann::json shipped() {
     return j;
 }
 
-std::string joined(const std::vector<std::string>& v) {
-    std::string s;
-    for (auto& e : v) s += e + "\n";
-    return s;
-}
+using vtest::joined;
 
 TEST(ZombiesContent, TheShippedFileIsSound) {
     std::vector<std::string> errors;

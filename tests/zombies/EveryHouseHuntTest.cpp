@@ -3,7 +3,6 @@
 // time. A failure names the house, the door and the hero's spot, and where
 // the zombie got to.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -12,6 +11,7 @@
 
 #include "HuntFixture.hpp"
 #include "house/HouseMapLoader.hpp"
+#include "support/ShippedHouses.hpp"
 
 namespace ztest {
 namespace {
@@ -22,15 +22,6 @@ using vastyn::HouseMap;
 // every flight, at its walking speed; 20 s more for the walk in and a fall.
 double budgetFor(const HouseMap& house, float speed) {
     return house.width * (house.storeyCount() + 1) / speed + 20;
-}
-
-std::vector<std::string> shippedHouses() {
-    std::vector<std::string> files;
-    for (const auto& e :
-         std::filesystem::directory_iterator(std::string(VASTYN_CONTENT_DIR) + "/houses"))
-        if (e.path().extension() == ".tmj") files.push_back(e.path().filename().string());
-    std::sort(files.begin(), files.end());
-    return files;
 }
 
 // Where the hero waits on `storey`: his own start on its storey, else near
@@ -122,14 +113,8 @@ TEST_P(EveryHouseHunt, AZombieFromEachDoorReachesTheHeroOnEachFloor) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ShippedHouses, EveryHouseHunt, ::testing::ValuesIn(shippedHouses()), [](const auto& info) {
-        std::string name = info.param.substr(0, info.param.find('.'));
-        std::replace_if(
-            name.begin(), name.end(),
-            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(ShippedHouses, EveryHouseHunt, ::testing::ValuesIn(vtest::shippedHouses()),
+                         vtest::HouseTestName());
 
 }  // namespace
 }  // namespace ztest

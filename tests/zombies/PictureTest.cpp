@@ -3,12 +3,10 @@
 // blood, and a zombie thrown back by a hit; zombies hunting down a flight and
 // through a pit. The picture is written under the
 // build folder for a person to look at; the test checks what it can.
+#include "PictureScene.hpp"
 #include "ZombieFixture.hpp"
 #include "house/Bookcase.hpp"
 #include "house/IStairs.hpp"
-#include "platform/render/Camera.hpp"
-#include "platform/render/Renderer.hpp"
-#include "platform/services/PlatformStack.hpp"
 #include "zombies/ControllerStandartZombie.hpp"
 
 namespace ztest {
@@ -17,31 +15,13 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(Picture, ZombiesUnderABookcaseAHeadInTheAirBloodAndAPush) {
-    const fs::path assets = VASTYN_ASSET_DIR;
-    if (!fs::exists(assets / "art" / "zombies.json"))
-        GTEST_SKIP() << "no generated art in " << assets;
+    if (!PictureScene::hasArt("zombies.json"))
+        GTEST_SKIP() << "no generated art in " << PictureScene::assets();
     vtest::Harness h(1, 0.02);
-    eng::PlatformConfig config;
-    config.headless = true;
-    config.width = 960;
-    config.height = 540;
-    config.assetDir = assets;
-    config.simulatedAds = false;
-    eng::PlatformStack stack(h.engine(), config);
-    vastyn::HouseTuning house;
-    house.applyLayers(eng::PhysicsWorld::install(h.engine()));
-    h.buildScene([](eng::Engine&) {});
-
+    PictureScene picture(h, {20, 2.6f, -10}, 3.4f);
+    vastyn::HouseTuning& house = picture.house;
     eng::Engine& e = h.engine();
-    eng::GameObject& game = e.createObject("_Game");
-    game.addComponent<vastyn::ManagerPlatforms>();
-    game.addComponent<vastyn::ManagerStairs>();
-    game.addComponent<vastyn::ListElementsForHitting>();
-    e.createObject("DYNAMIC");
-    eng::GameObject& camera = e.createObject("Main Camera");
-    camera.setTag("MainCamera");
-    camera.transform().setPosition({20, 2.6f, -10});
-    camera.addComponent<eng::Camera>().setOrthographicSize(3.4f);
+    eng::GameObject& camera = picture.camera();
     std::vector<std::string> errors;
     auto content = vastyn::ZombiesContent::load(fs::path(VASTYN_CONTENT_DIR) / "zombies.json",
                                                 "zombies.json", errors);
@@ -96,42 +76,19 @@ TEST(Picture, ZombiesUnderABookcaseAHeadInTheAirBloodAndAPush) {
     EXPECT_EQ(level.find("Bookcases/Bookcase5")->getComponent<vastyn::Bookcase>()->state(),
               vastyn::Bookcase::State::Lying);
 
-    stack.renderer().draw();
-    const fs::path out = assets.parent_path() / "pictures" / "zombies_fixture.png";
-    fs::create_directories(out.parent_path());
-    stack.renderer().saveScreenshot(out);
-    EXPECT_TRUE(fs::exists(out));
-    std::printf("the picture: %s\n", out.c_str());
+    picture.save("zombies_fixture.png");
 }
 
 // Zombies hunting the hero downstairs, with their controllers: one coming
 // down a flight, one dropping through a pit.
 TEST(Picture, ZombiesDownAFlightAndThroughAPit) {
-    const fs::path assets = VASTYN_ASSET_DIR;
-    if (!fs::exists(assets / "art" / "zombies.json"))
-        GTEST_SKIP() << "no generated art in " << assets;
+    if (!PictureScene::hasArt("zombies.json"))
+        GTEST_SKIP() << "no generated art in " << PictureScene::assets();
     vtest::Harness h(1, 0.02);
-    eng::PlatformConfig config;
-    config.headless = true;
-    config.width = 960;
-    config.height = 540;
-    config.assetDir = assets;
-    config.simulatedAds = false;
-    eng::PlatformStack stack(h.engine(), config);
-    vastyn::HouseTuning house;
-    house.applyLayers(eng::PhysicsWorld::install(h.engine()));
-    h.buildScene([](eng::Engine&) {});
-
+    PictureScene picture(h, {16, 5.2f, -10}, 5.6f);
+    vastyn::HouseTuning& house = picture.house;
     eng::Engine& e = h.engine();
-    eng::GameObject& game = e.createObject("_Game");
-    game.addComponent<vastyn::ManagerPlatforms>();
-    game.addComponent<vastyn::ManagerStairs>();
-    game.addComponent<vastyn::ListElementsForHitting>();
-    e.createObject("DYNAMIC");
-    eng::GameObject& camera = e.createObject("Main Camera");
-    camera.setTag("MainCamera");
-    camera.transform().setPosition({16, 5.2f, -10});
-    camera.addComponent<eng::Camera>().setOrthographicSize(5.6f);
+    eng::GameObject& camera = picture.camera();
     std::vector<std::string> errors;
     auto content = vastyn::ZombiesContent::load(fs::path(VASTYN_CONTENT_DIR) / "zombies.json",
                                                 "zombies.json", errors);
@@ -186,12 +143,7 @@ TEST(Picture, ZombiesDownAFlightAndThroughAPit) {
     EXPECT_TRUE(downBrain->onStairs()) << "on its way down the flight";
     EXPECT_LT(down.posVec2().y, kS - 0.5f);
 
-    stack.renderer().draw();
-    const fs::path out = assets.parent_path() / "pictures" / "zombies_hunting.png";
-    fs::create_directories(out.parent_path());
-    stack.renderer().saveScreenshot(out);
-    EXPECT_TRUE(fs::exists(out));
-    std::printf("the picture: %s\n", out.c_str());
+    picture.save("zombies_hunting.png");
 }
 
 }  // namespace

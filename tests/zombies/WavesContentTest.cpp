@@ -8,7 +8,9 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "ShippedZombies.hpp"
 #include "house/LevelList.hpp"
+#include "support/Errors.hpp"
 #include "zombies/WavesContent.hpp"
 #include "zombies/ZombiesContent.hpp"
 
@@ -17,23 +19,15 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path kContent = VASTYN_CONTENT_DIR;
 
-std::string joined(const std::vector<std::string>& v) {
-    std::string s;
-    for (auto& e : v) s += e + "\n";
-    return s;
-}
-
-vastyn::ZombiesContent zombies() {
-    std::vector<std::string> errors;
-    return vastyn::ZombiesContent::load(kContent / "zombies.json", "zombies.json", errors);
-}
+using vtest::joined;
+using ztest::shippedZombies;
 
 TEST(WavesContent, EveryLevelHasSoundWavesPayingMoreAmmunitionAWave) {
     std::vector<std::string> errors;
     const vastyn::LevelList levels = vastyn::LevelList::load(kContent, errors);
     ASSERT_EQ(joined(errors), "");
     ASSERT_EQ(levels.levels.size(), 10u);
-    const vastyn::ZombiesContent z = zombies();
+    const vastyn::ZombiesContent z = shippedZombies();
     for (size_t i = 0; i < levels.levels.size(); ++i) {
         const std::string file = levels.levels[i].waves;
         SCOPED_TRACE(file);
@@ -121,7 +115,7 @@ TEST(WavesContent, EachBrokenRuleNamesTheFileTheWaveAndTheEntry) {
          "w.json: wave 0: unknown key \"ammo\""},
         {"a missing key", [](auto& j) { j.erase("pools"); }, "w.json: missing key \"pools\""},
     };
-    const vastyn::ZombiesContent z = zombies();
+    const vastyn::ZombiesContent z = shippedZombies();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         nlohmann::json j = good;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -14,6 +13,7 @@
 #include "house/IStairs.hpp"
 #include "house/StartPlayerPlatform.hpp"
 #include "house/ZoneHero.hpp"
+#include "support/ShippedHouses.hpp"
 
 namespace atest {
 namespace {
@@ -25,15 +25,6 @@ constexpr float kUp = 25;   // and up (stairs up) or down (stairs down)
 // past its end zone (0.55 to 1.15 units out) and his feet (0.4), on the apron.
 constexpr float kApproach = 1.7f;
 constexpr float kUnitsPerFrame = 5.0f * 0.02f;  // his running speed, one fixed frame
-
-std::vector<std::string> shippedHouses() {
-    std::vector<std::string> files;
-    for (const auto& e :
-         std::filesystem::directory_iterator(std::string(VASTYN_CONTENT_DIR) + "/houses"))
-        if (e.path().extension() == ".tmj") files.push_back(e.path().filename().string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 // Each shipped house from its hero start: down to storey 0, up every storey to
 // the top and back down, by the flights alone, played on the movement joystick
@@ -188,14 +179,8 @@ TEST_P(EveryHouseWalk, TheHeroWalksFromTheGroundToTheTopAndBackByTheFlights) {
     for (int s = top; s > 0; --s) ASSERT_TRUE(takeFlight(false));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ShippedHouses, EveryHouseWalk, ::testing::ValuesIn(shippedHouses()), [](const auto& info) {
-        std::string name = info.param.substr(0, info.param.find('.'));
-        std::replace_if(
-            name.begin(), name.end(),
-            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(ShippedHouses, EveryHouseWalk, ::testing::ValuesIn(vtest::shippedHouses()),
+                         vtest::HouseTestName());
 
 }  // namespace
 }  // namespace atest
