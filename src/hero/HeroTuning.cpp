@@ -64,15 +64,8 @@ Key sprite(std::string& out) {
 
 void readSection(const json& doc, const std::string& file, const char* name,
                  const std::map<std::string, Key>& keys, std::vector<std::string>& errors) {
-    auto it = doc.find(name);
-    if (it == doc.end()) {
-        errors.push_back(file + ": missing section \"" + name + "\"");
-        return;
-    }
-    if (!it->is_object()) {
-        errors.push_back(file + ": section \"" + name + "\" must be an object");
-        return;
-    }
+    const json* it = eng::findSection(doc, file, name, errors);
+    if (!it) return;
     for (auto& [key, value] : it->items()) {
         auto k = keys.find(key);
         if (k == keys.end())

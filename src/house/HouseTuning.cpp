@@ -24,17 +24,7 @@ HouseTuning HouseTuning::parse(const std::string& text, const std::string& file,
                          std::string(doc.type_name()));
         return t;
     }
-    auto section = [&](const char* name) -> const json* {
-        if (!doc.contains(name)) {
-            errors.push_back(file + ": missing section \"" + name + "\"");
-            return nullptr;
-        }
-        if (!doc[name].is_object()) {
-            errors.push_back(file + ": section \"" + name + "\" must be an object");
-            return nullptr;
-        }
-        return &doc[name];
-    };
+    auto section = [&](const char* name) { return eng::findSection(doc, file, name, errors); };
 
     Layers& l = t.physicsLayers;
     const std::map<std::string, int*> layerKeys = {{"feetOnFloor", &l.feetOnFloor},

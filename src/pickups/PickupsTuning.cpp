@@ -31,22 +31,9 @@ PickupsTuning PickupsTuning::parse(const std::string& text, const std::string& f
                                    std::vector<std::string>& errors) {
     PickupsTuning t;
     json doc;
-    std::string why;
-    if (!eng::parseJson(text, doc, why)) {
-        errors.push_back(file + ": not valid JSON (" + why + ")");
-        return t;
-    }
-    if (!doc.is_object()) return t;  // the house's reader says so
-    auto it = doc.find("pickups");
-    if (it == doc.end()) {
-        errors.push_back(file + ": missing section \"pickups\"");
-        return t;
-    }
-    if (!it->is_object()) {
-        errors.push_back(file + ": section \"pickups\" must be an object");
-        return t;
-    }
-    JsonFields top(*it, file, "pickups", errors);
+    const json* section = eng::parseSection(text, file, "pickups", doc, errors);
+    if (!section) return t;
+    JsonFields top(*section, file, "pickups", errors);
     if (const json* v = top.object("ammoBox")) {
         JsonFields f(*v, file, "pickups.ammoBox", errors);
         trigger(f, t.ammoBox.trigger);

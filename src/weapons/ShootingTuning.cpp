@@ -33,22 +33,9 @@ ShootingTuning ShootingTuning::parse(const std::string& text, const std::string&
     using nlohmann::json;
     ShootingTuning t;
     json doc;
-    std::string why;
-    if (!eng::parseJson(text, doc, why)) {
-        errors.push_back(file + ": not valid JSON (" + why + ")");
-        return t;
-    }
-    if (!doc.is_object()) return t;  // the house's reader says so
-    auto it = doc.find("shooting");
-    if (it == doc.end()) {
-        errors.push_back(file + ": missing section \"shooting\"");
-        return t;
-    }
-    if (!it->is_object()) {
-        errors.push_back(file + ": section \"shooting\" must be an object");
-        return t;
-    }
-    const json& s = *it;
+    const json* section = eng::parseSection(text, file, "shooting", doc, errors);
+    if (!section) return t;
+    const json& s = *section;
     const std::string where = file + ": shooting.";
     const std::set<std::string> keys = {"enemyLayer",     "countShootingLine", "tracerTextures",
                                         "tracerDuration", "tracerWidth",       "indicatorMark"};

@@ -12,23 +12,10 @@ PoolsTuning PoolsTuning::parse(const std::string& text, const std::string& file,
     using nlohmann::json;
     PoolsTuning t;
     json doc;
-    std::string why;
-    if (!eng::parseJson(text, doc, why)) {
-        errors.push_back(file + ": not valid JSON (" + why + ")");
-        return t;
-    }
-    if (!doc.is_object()) return t;  // the house's reader says so
-    auto it = doc.find("pools");
-    if (it == doc.end()) {
-        errors.push_back(file + ": missing section \"pools\"");
-        return t;
-    }
-    if (!it->is_object()) {
-        errors.push_back(file + ": section \"pools\" must be an object");
-        return t;
-    }
+    const json* section = eng::parseSection(text, file, "pools", doc, errors);
+    if (!section) return t;
     const std::map<std::string, int*> keys = {{"heads", &t.heads}, {"hitEffects", &t.hitEffects}};
-    for (auto& [key, value] : it->items()) {
+    for (auto& [key, value] : section->items()) {
         auto k = keys.find(key);
         if (k == keys.end())
             errors.push_back(file + ": pools: unknown key \"" + key + "\"");
@@ -39,7 +26,8 @@ PoolsTuning PoolsTuning::parse(const std::string& text, const std::string& file,
             *k->second = value.get<int>();
     }
     for (auto& [key, ptr] : keys)
-        if (!it->contains(key)) errors.push_back(file + ": pools: missing key \"" + key + "\"");
+        if (!section->contains(key))
+            errors.push_back(file + ": pools: missing key \"" + key + "\"");
     return t;
 }
 

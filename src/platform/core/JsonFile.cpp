@@ -139,4 +139,29 @@ bool readJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::s
     return true;
 }
 
+const json* findSection(const json& doc, const std::string& file, const std::string& name,
+                        std::vector<std::string>& errors) {
+    auto it = doc.find(name);
+    if (it == doc.end()) {
+        errors.push_back(file + ": missing section \"" + name + "\"");
+        return nullptr;
+    }
+    if (!it->is_object()) {
+        errors.push_back(file + ": section \"" + name + "\" must be an object");
+        return nullptr;
+    }
+    return &*it;
+}
+
+const json* parseSection(std::string_view text, const std::string& file, const std::string& name,
+                         json& doc, std::vector<std::string>& errors) {
+    std::string why;
+    if (!parseJson(text, doc, why)) {
+        errors.push_back(file + ": not valid JSON (" + why + ")");
+        return nullptr;
+    }
+    if (!doc.is_object()) return nullptr;
+    return findSection(doc, file, name, errors);
+}
+
 }  // namespace eng
