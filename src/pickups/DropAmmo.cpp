@@ -42,21 +42,7 @@ void DropAmmo::Drop(eng::Vec2 startPos, eng::Vec2 endPos) {
 }
 
 eng::Sequence DropAmmo::CoroutineFlight(eng::Vec2 startPos, eng::Vec2 endPos) {
-    const eng::Vec2 mid = startPos + eng::Vec2{0, pickup::kRise};
-    auto place = [this](eng::Vec2 p) { transform().setPosition({p.x, p.y, 0}); };
-    double start = engine().time().time();
-    for (float u = 0; u < 1;) {
-        u = static_cast<float>((engine().time().time() - start) / pickup::kRiseSeconds);
-        place(pickup::risePoint(startPos, mid, u));
-        co_await eng::NextFrame{};
-    }
-    start = engine().time().time();
-    for (float u = 0; u < 1;) {
-        u = static_cast<float>((engine().time().time() - start) / pickup::kFallSeconds);
-        place(pickup::fallPoint(mid, endPos, u));
-        co_await eng::NextFrame{};
-    }
-    place(endPos);
+    return pickup::fly(*this, startPos, endPos, [] {});
 }
 
 eng::Sequence DropAmmo::CoroutineLife(float lifeTime) {

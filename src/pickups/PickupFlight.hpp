@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Core.hpp"
 #include "platform/core/Math.hpp"
 
 namespace vastyn::pickup {
@@ -29,6 +30,28 @@ inline eng::Vec2 fallPoint(eng::Vec2 mid, eng::Vec2 end, float u) {
 // The share of one bobbing leg done at u in [0, 1]: a smooth start and stop.
 inline float bobShare(float u) {
     return u <= 0.5f ? 2.0f * u * u : 1.0f - 2.0f * (1.0f - u) * (1.0f - u);
+}
+
+// The jump of `owner` from startPos to where it lies at endPos, a position a
+// frame; then `landed()`.
+template <class Landed>
+eng::Sequence fly(eng::Component& owner, eng::Vec2 startPos, eng::Vec2 endPos, Landed landed) {
+    const eng::Vec2 mid = startPos + eng::Vec2{0, kRise};
+    auto place = [&owner](eng::Vec2 p) { owner.transform().setPosition({p.x, p.y, 0}); };
+    double start = owner.engine().time().time();
+    for (float u = 0; u < 1;) {
+        u = static_cast<float>((owner.engine().time().time() - start) / kRiseSeconds);
+        place(risePoint(startPos, mid, u));
+        co_await eng::NextFrame{};
+    }
+    start = owner.engine().time().time();
+    for (float u = 0; u < 1;) {
+        u = static_cast<float>((owner.engine().time().time() - start) / kFallSeconds);
+        place(fallPoint(mid, endPos, u));
+        co_await eng::NextFrame{};
+    }
+    place(endPos);
+    landed();
 }
 
 }  // namespace vastyn::pickup
