@@ -36,7 +36,7 @@ void ControllerStandartZombie::onCreate() {
     eng::GameObject& self = gameObject();
     _iControllZombie = self.getComponent<IControllableZombie>();
     _iControllStandartZombie = self.getComponent<IControllerStandartZombie>();
-    _goLegs = self.findChild(zombie::kLegs);
+    findLegs();
     _managerPlatforms = engine().componentAt<ManagerPlatforms>("_Game");
 }
 
@@ -57,35 +57,12 @@ int ControllerStandartZombie::playerPlatform() const {
 
 // --- small actions -------------------------------------------------------------
 
-void ControllerStandartZombie::EnterStairs() {
-    _onStairs = true;
-}
-
-void ControllerStandartZombie::ExitStairs() {
-    _onStairs = false;
-    setLegsLayer(layerDefault);
-}
-
-void ControllerStandartZombie::UpStairs() {
-    _onUpStairs = true;
-    setLegsLayer(layerUpperStairs);
-}
-
-void ControllerStandartZombie::DownStairs() {
-    _onUpStairs = false;
-    setLegsLayer(layerDownerStairs);
-}
-
 void ControllerStandartZombie::NewPlatform(int platform) {
     if (_iControllZombie) _iControllZombie->setCurrentPlatform(platform);
 }
 
 void ControllerStandartZombie::ActivateZombie() {
     if (_iControllZombie) _iControllZombie->Live();
-}
-
-void ControllerStandartZombie::setLegsLayer(int layer) {
-    if (_goLegs) _goLegs->setLayer(layer);
 }
 
 void ControllerStandartZombie::run(const Action& a) {
@@ -159,11 +136,6 @@ eng::Sequence ControllerStandartZombie::ChasingAPlayer() {
         }
         co_await eng::NextFrame{};
     }
-}
-
-int ControllerStandartZombie::farEnd(const IStairs& stairs, int platform) {
-    const Vector2Int p = stairs.getPlatforms();
-    return platform == p.x ? p.y : p.x;
 }
 
 void ControllerStandartZombie::leave() {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/Core.hpp"
-#include "zombies/IZombieController.hpp"
+#include "zombies/ZombieStairsController.hpp"
 
 namespace vastyn {
 
@@ -20,8 +20,8 @@ class PlayerInfo;
 // the hero on his floor and attacks in reach. It chooses again whenever a walk
 // ends and whenever the hero changes floor or steps on or off stairs; the body
 // does the moving, with the direction and speed handed to it every physics step.
-class ControllerStandartZombie : public eng::Behaviour<ControllerStandartZombie>,
-                                 public IZombieController {
+class ControllerStandartZombie
+    : public eng::Behaviour<ControllerStandartZombie, ZombieStairsController> {
 public:
     // A walker entering from outside is drawn behind the house until it comes alive.
     static constexpr int kWalkInSortingOrder = -5;
@@ -56,10 +56,6 @@ public:
     // Authored settings.
     float speed = 1.8f;
     float distanceAttack = 1.1f;
-    // The legs' layers: on the floors only, on a flight's lower half, on its upper half.
-    int layerDefault = 12;
-    int layerDownerStairs = 13;
-    int layerUpperStairs = 14;
 
     // Extra speed while climbing (half the walking speed), set before the first frame.
     float plusForSpeed = 0;
@@ -70,8 +66,6 @@ public:
     void onFixedUpdate() override;
 
     // IZombieController
-    int numberZombie() const override { return _numberZombie; }
-    void setNumberZombie(int value) override { _numberZombie = value; }
     // Places the zombie at the entrance and wakes it: one that walks in comes
     // alive as it crosses the door; one that drops in through a hatch is alive
     // as it falls.
@@ -79,10 +73,6 @@ public:
     void ChoiceOfAction() override;
 
     // The small actions.
-    void EnterStairs();
-    void ExitStairs();
-    void UpStairs();
-    void DownStairs();
     void NewPlatform(int platform);
     void ActivateZombie();
 
@@ -94,11 +84,8 @@ public:
     const Actions& walkActions() const { return _walkActions; }
     eng::Vec2 direction() const { return _direction; }
     float currentSpeed() const { return _currentSpeed; }
-    bool onStairs() const { return _onStairs; }
-    bool onUpStairs() const { return _onUpStairs; }
     IStairs* currentStairs() const { return _currentStairs.get(); }
     int targetPlatform() const { return _targetPlatform; }
-    eng::Vec2 posVec2() const { return transform().position().xy(); }
     int currentPlatform() const;
     int playerPlatform() const;
 
@@ -112,24 +99,17 @@ private:
     void directionTowards(float x);
     // Back to the stairs' entry on the floor it counts on, and off them there.
     void leave();
-    // The floor at the other end of `stairs`, seen from `platform`.
-    static int farEnd(const IStairs& stairs, int platform);
     void run(const Action& action);
-    void setLegsLayer(int layer);
 
     eng::Ref<IControllableZombie> _iControllZombie;
     eng::Ref<IControllerStandartZombie> _iControllStandartZombie;
     eng::Ref<ManagerPlatforms> _managerPlatforms;
-    eng::Ref<eng::GameObject> _goLegs;
     eng::Ref<IStairs> _currentStairs;
     eng::SequenceHandle _sequence;
-    int _numberZombie = 0;
     int _targetPlatform = -1;
     eng::Vec2 _direction{-1, 0};
     float _currentSpeed = 0;
     bool _action = false;
-    bool _onStairs = false;
-    bool _onUpStairs = false;
     Plan _plan = Plan::None;
     float _walkPoint = 0;
     Actions _walkActions;

@@ -25,7 +25,7 @@ ControllerZombieBossLevel5::Action act(ControllerZombieBossLevel5::Act a) {
 void ControllerZombieBossLevel5::onCreate() {
     eng::GameObject& self = gameObject();
     _zombieBossLevel5 = self.getComponent<ZombieBossLevel5>();
-    _goLegs = self.findChild(zombie::kLegs);
+    findLegs();
     _managerPlatforms = engine().componentAt<ManagerPlatforms>("_Game");
 }
 
@@ -50,35 +50,12 @@ int ControllerZombieBossLevel5::playerPlatform() const {
 
 // --- small actions -------------------------------------------------------------
 
-void ControllerZombieBossLevel5::EnterStairs() {
-    _onStairs = true;
-}
-
-void ControllerZombieBossLevel5::ExitStairs() {
-    _onStairs = false;
-    setLegsLayer(layerDefault);
-}
-
-void ControllerZombieBossLevel5::UpStairs() {
-    _onUpStairs = true;
-    setLegsLayer(layerUpperStairs);
-}
-
-void ControllerZombieBossLevel5::DownStairs() {
-    _onUpStairs = false;
-    setLegsLayer(layerDownerStairs);
-}
-
 void ControllerZombieBossLevel5::NewPlatform(int platform) {
     setCurrentPlatform(platform);
 }
 
 void ControllerZombieBossLevel5::ActivateZombie() {
     if (_zombieBossLevel5) _zombieBossLevel5->Live();
-}
-
-void ControllerZombieBossLevel5::setLegsLayer(int layer) {
-    if (_goLegs) _goLegs->setLayer(layer);
 }
 
 void ControllerZombieBossLevel5::run(const Action& a) {
@@ -151,11 +128,6 @@ eng::Sequence ControllerZombieBossLevel5::ChasingAPlayer() {
         body->StopMove();
         co_await body->StartDyspnea();
     }
-}
-
-int ControllerZombieBossLevel5::farEnd(const IStairs& stairs, int platform) {
-    const Vector2Int p = stairs.getPlatforms();
-    return platform == p.x ? p.y : p.x;
 }
 
 void ControllerZombieBossLevel5::leave() {

@@ -2,7 +2,7 @@
 
 #include "platform/core/Core.hpp"
 #include "zombies/ControllerStandartZombie.hpp"
-#include "zombies/IZombieController.hpp"
+#include "zombies/ZombieStairsController.hpp"
 
 namespace vastyn {
 
@@ -16,8 +16,8 @@ class ZombieBossLevel5;
 // floor it walks towards him by stairs only, never a pit. It comes in by its
 // door whatever the door says and comes alive without choosing: its
 // presentation chooses at its end.
-class ControllerZombieBossLevel5 : public eng::Behaviour<ControllerZombieBossLevel5>,
-                                   public IZombieController {
+class ControllerZombieBossLevel5
+    : public eng::Behaviour<ControllerZombieBossLevel5, ZombieStairsController> {
 public:
     using Act = ControllerStandartZombie::Act;
     using Action = ControllerStandartZombie::Action;
@@ -32,9 +32,6 @@ public:
     // Authored settings.
     float speed = 2.0f;          // walking, on other floors
     float speedInAttack = 6.5f;  // the charge, on the hero's floor
-    int layerDefault = 12;
-    int layerDownerStairs = 13;
-    int layerUpperStairs = 14;
 
     // Extra speed while climbing (half the walking speed), set before the first frame.
     float plusForSpeed = 0;
@@ -44,17 +41,11 @@ public:
     void onStart() override;
     void onFixedUpdate() override;
 
-    // IZombieController. Never set by a pool: the boss is listed as type 0.
-    int numberZombie() const override { return _numberZombie; }
-    void setNumberZombie(int value) override { _numberZombie = value; }
+    // IZombieController (his number is never set by a pool: he is listed as type 0).
     void StartActivateZombie(Door& door) override;
     void ChoiceOfAction() override;
 
     // The small actions.
-    void EnterStairs();
-    void ExitStairs();
-    void UpStairs();
-    void DownStairs();
     void NewPlatform(int platform);
     void ActivateZombie();
 
@@ -64,9 +55,7 @@ public:
     const Actions& walkActions() const { return _walkActions; }
     eng::Vec2 direction() const { return _direction; }
     float currentSpeed() const { return _currentSpeed; }
-    bool onStairs() const { return _onStairs; }
     IStairs* currentStairs() const { return _currentStairs.get(); }
-    eng::Vec2 posVec2() const { return transform().position().xy(); }
     int currentPlatform() const;
     void setCurrentPlatform(int value);
     int playerPlatform() const;
@@ -80,21 +69,15 @@ private:
     void walk(float pointX, Actions actions);
     void directionTowards(float x);
     void leave();
-    static int farEnd(const IStairs& stairs, int platform);
     void run(const Action& action);
-    void setLegsLayer(int layer);
 
     eng::Ref<ZombieBossLevel5> _zombieBossLevel5;
     eng::Ref<ManagerPlatforms> _managerPlatforms;
-    eng::Ref<eng::GameObject> _goLegs;
     eng::Ref<IStairs> _currentStairs;
     eng::SequenceHandle _sequence;
-    int _numberZombie = 0;
     eng::Vec2 _direction{-1, 0};
     float _currentSpeed = 0;
     bool _action = false;
-    bool _onStairs = false;
-    bool _onUpStairs = false;
     Plan _plan = Plan::None;
     float _walkPoint = 0;
     Actions _walkActions;
